@@ -6,3 +6,13 @@
 MiniString GetModuleDir();
 // GetModuleDir, computed on first use and kept for the whole run.
 const MiniString& GetExeDir();
+
+// GetExeDir + the options.ini [language] folder (default "data") + "\"; the option is read once.
+const MiniString& GetDataPath();
+const MiniString& GetLevelsPath();  // data folder + "levels\"
+const MiniString& GetMenuPath();    // data folder + "menu\"
+const MiniString& GetLabelPath();   // menu folder + "label\"
+const MiniString& GetSavePath();    // data folder + "save\"
+const MiniString& GetMusicPath();   // data folder + "music\"
+// The save folder + name (not cached).
+MiniString GetSaveFilePath(const char* name);

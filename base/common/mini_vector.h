@@ -94,6 +94,16 @@ class MiniVector {
 
   void PushBack(const T& value) { Insert(last, value); }
 
+  // Appends a default-constructed element in place (growing as Insert does) and returns it.
+  T& EmplaceBack() {
+    if (last == limit) {
+      size_t size = Size();
+      Reserve(size ? 2 * size : 16 * sizeof(T));
+    }
+    new (last) T();
+    return *last++;
+  }
+
   // Removes [from, to); the elements behind move forward by assignment.
   T* Erase(T* from, T* to) {
     T* target = from;

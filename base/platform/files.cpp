@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -39,6 +41,47 @@ bool FindCaseInsensitive(const std::string& folder, const std::string& component
   }
   closedir(dir);
   return ok;
+}
+
+// "*" matches any run of bytes, "?" any one byte; other bytes match without regard to ASCII letter case.
+bool WildcardMatch(const char* pattern, const char* name) {
+  const char* starPattern = nullptr;
+  const char* starName = nullptr;
+  while (*name) {
+    if (*pattern == '*') {
+      starPattern = ++pattern;
+      starName = name;
+    } else if (*pattern == '?' || (*pattern && tolower(static_cast<unsigned char>(*pattern)) ==
+                                                   tolower(static_cast<unsigned char>(*name)))) {
+      ++pattern;
+      ++name;
+    } else if (starPattern) {
+      pattern = starPattern;
+      name = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (*pattern == '*') ++pattern;
+  return *pattern == '\0';
+}
+
+std::string TextModeRead(const std::string& bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i)
+    if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
+  return text;
+}
+
+std::string TextModeWrite(const char* bytes, size_t size) {
+  std::string text;
+  text.reserve(size + size / 16);
+  for (size_t i = 0; i < size; ++i) {
+    if (bytes[i] == '\n') text += '\r';
+    text += bytes[i];
+  }
+  return text;
 }
 
 }  // namespace
@@ -89,7 +132,11 @@ std::string ModuleFileName() {
 
 void OverrideModuleFileName(const char* programPath) { ModuleFileNameOverride() = programPath ? programPath : ""; }
 
-bool WriteFileAtomic(const char* programPath, const void* data, size_t size) {
+bool WriteFileAtomic(const char* programPath, const void* data, size_t size, FileMode mode) {
+  if (mode == FileMode::Text) {
+    std::string text = TextModeWrite(static_cast<const char*>(data), size);
+    return WriteFileAtomic(programPath, text.data(), text.size(), FileMode::Binary);
+  }
   std::string target = OsPath(programPath);
   if (target.empty()) return false;
   std::string temporary = target + ".tmpXXXXXX";
@@ -130,25 +177,59 @@ bool IsFolder(const char* programPath) {
 
 bool CreateFolder(const char* programPath) { return mkdir(OsPath(programPath).c_str(), 0777) == 0; }
 
-bool ReadWholeFile(const char* programPath, std::string& contents) {
-  contents.clear();
-  std::string path = OsPath(programPath);
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+InputFile::InputFile(const char* programPath) {
+  fd = open(OsPath(programPath).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return false;
+    fd = -1;
+    return;
   }
-  char chunk[65536];
-  for (;;) {
-    ssize_t n = read(fd, chunk, sizeof chunk);
+  size = static_cast<uint64_t>(st.st_size);
+}
+
+InputFile::~InputFile() {
+  if (fd >= 0) close(fd);
+}
+
+size_t InputFile::Read(void* buffer, size_t count) {
+  if (fd < 0) return 0;
+  char* bytes = static_cast<char*>(buffer);
+  size_t done = 0;
+  while (done < count) {
+    ssize_t n = read(fd, bytes + done, count - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) break;
-    contents.append(chunk, static_cast<size_t>(n));
+    done += static_cast<size_t>(n);
   }
-  close(fd);
+  return done;
+}
+
+bool ReadWholeFile(const char* programPath, std::string& contents, FileMode mode) {
+  contents.clear();
+  InputFile file(programPath);
+  if (!file.IsOpen()) return false;
+  char chunk[65536];
+  while (size_t n = file.Read(chunk, sizeof chunk)) contents.append(chunk, n);
+  if (mode == FileMode::Text) contents = TextModeRead(contents);
   return true;
+}
+
+std::vector<std::string> ListMatchingNames(const char* programPattern) {
+  std::string pattern(programPattern ? programPattern : "");
+  size_t cut = pattern.find_last_of("\\/");
+  std::string folder = cut == std::string::npos ? "." : OsPath(pattern.substr(0, cut + 1).c_str());
+  std::string namePattern = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
+
+  std::vector<std::string> names;
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return names;
+  while (dirent* entry = readdir(dir))
+    if (WildcardMatch(namePattern.c_str(), entry->d_name)) names.push_back(entry->d_name);
+  closedir(dir);
+  std::sort(names.begin(), names.end());  // std::string compares bytes as unsigned
+  return names;
 }
 
 }  // namespace platform

@@ -1,9 +1,15 @@
 // File-system boundary: the program's "\" paths become host paths here, and whole-file writes are atomic.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
+
+// Text mode is the one the data files were written for: reading turns CR LF into LF, writing turns LF into
+// CR LF, so whatever the program writes reads back byte for byte.
+enum class FileMode { Binary, Text };
 
 // Turns a program path ("\" separators) into a host path ("/" separators). When the path does not exist as
 // written, each component is looked up case-insensitively in its folder, as on the system the data was made on.
@@ -16,10 +22,33 @@ void OverrideModuleFileName(const char* programPath);
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it over the target.
 // A failed write leaves the old file and returns false.
-bool WriteFileAtomic(const char* programPath, const void* data, size_t size);
+bool WriteFileAtomic(const char* programPath, const void* data, size_t size, FileMode mode = FileMode::Binary);
 
 // Reads a whole regular file. Folders, devices and missing files read as not found (false).
-bool ReadWholeFile(const char* programPath, std::string& contents);
+bool ReadWholeFile(const char* programPath, std::string& contents, FileMode mode = FileMode::Binary);
+
+// A regular file open for reading; folders, devices and missing files do not open.
+class InputFile {
+ public:
+  explicit InputFile(const char* programPath);
+  ~InputFile();
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  bool IsOpen() const { return fd >= 0; }
+  uint64_t Size() const { return size; }
+  // Reads up to count bytes; returns how many were read (0 at the end or on an error).
+  size_t Read(void* buffer, size_t count);
+
+ private:
+  int fd = -1;
+  uint64_t size = 0;
+};
+
+// The names (without folder) of the entries of the pattern's folder whose names match its last component
+// ("*" any run of bytes, "?" one byte, letter case ignored), sorted byte-wise so the order is the same on
+// every machine. Folders, "." and ".." are listed like files. Empty when nothing matches.
+std::vector<std::string> ListMatchingNames(const char* programPattern);
 
 bool IsRegularFile(const char* programPath);
 bool IsFolder(const char* programPath);

@@ -1,0 +1,120 @@
+// Text files: scrambling with the build's key, text-mode reading and writing, atomic replacement.
+#include "base/common/text_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "base/common/scramble.h"
+#include "support/test_folder.h"
+
+namespace {
+
+MiniString Bytes(const std::string& text) { return MiniString(text.data(), static_cast<uint32_t>(text.size())); }
+std::string Std(const MiniString& text) { return std::string(text.CStr(), text.Length()); }
+
+TEST(Scramble, TheKeyIsNineLowerCaseLetters) {
+  ASSERT_EQ(strlen(ScrambleKey()), 9u);
+  for (const char* k = ScrambleKey(); *k; ++k) EXPECT_TRUE(*k >= 'a' && *k <= 'z');
+}
+
+TEST(Scramble, EveryAsciiByteComesBackAndScramblesIntoPrintableHighBytes) {
+  std::string text;
+  for (int round = 0; round < 9; ++round)  // every byte at every key position
+    for (int b = 1; b <= 127; ++b) text += static_cast<char>(b);
+  MiniString scrambled = ScrambleText(Bytes(text), ScrambleKey());
+  ASSERT_EQ(scrambled.Length(), text.size());
+  for (uint32_t i = 0; i < scrambled.Length(); ++i) {
+    unsigned char b = static_cast<unsigned char>(scrambled[i]);
+    ASSERT_GE(b, 97) << i;
+    ASSERT_LE(b, 248) << i;
+  }
+  EXPECT_EQ(Std(UnscrambleText(scrambled, ScrambleKey())), text);
+  EXPECT_TRUE(ScrambleText(MiniString(), ScrambleKey()).Empty());
+}
+
+TEST(Scramble, FollowsTheSignedByteArithmetic) {
+  // "abc" with the key "bcd": (t-1)+(k-1) mod 255 + 1.
+  EXPECT_EQ(Std(ScrambleText(MiniString("abc"), "bcd")), std::string("\xc2\xc4\xc6"));
+  // The key repeats: byte 9 is combined with key byte 0.
+  MiniString tenA("aaaaaaaaaa");
+  MiniString s = ScrambleText(tenA, "abcdefghi");
+  EXPECT_EQ(s[9], s[0]);
+  EXPECT_NE(s[8], s[0]);
+  // A high byte with t + k = 257 scrambles to 1 and comes back one higher: bytes above 127 are not safe.
+  const char key[] = "a";  // 97
+  MiniString high(std::string(1, static_cast<char>(160)).c_str());
+  MiniString one = ScrambleText(high, key);
+  EXPECT_EQ(one[0], '\x01');
+  EXPECT_EQ(static_cast<unsigned char>(UnscrambleText(one, key)[0]), 161);
+}
+
+TEST(TextFiles, ScrambledFilesHaveNoLineBreaksOrZeroBytesAndReadBack) {
+  MiniString text("[\nHI_SCORES\n]\n{record\nname=ann\nscore=10\n}\n");
+  ASSERT_TRUE(WriteTextFile("local.hi", text, kScrambledText));
+  std::string bytes = ReadTestFile("local.hi");
+  EXPECT_EQ(bytes.size(), text.Length());
+  EXPECT_EQ(bytes.find_first_of(std::string("\r\n\0", 3)), std::string::npos);
+  EXPECT_EQ(Std(ReadTextFile("local.hi", kScrambledText)), Std(text));
+  EXPECT_NE(Std(ReadTextFile("local.hi", 0)), Std(text));
+}
+
+TEST(TextFiles, TextModeTurnsLineEndsBothWays) {
+  ASSERT_TRUE(WriteTextFile("plain.txt", MiniString("a\nb\r\nc"), 0));
+  EXPECT_EQ(ReadTestFile("plain.txt"), "a\r\nb\r\r\nc");
+  EXPECT_EQ(Std(ReadTextFile("plain.txt", 0)), "a\nb\r\nc");  // what was written reads back exactly
+
+  WriteTestFile("windows.lev", "{a\r\nk=v\r\n}\r\n#\r\n01\r\n#\rlone");
+  EXPECT_EQ(Std(ReadTextFile("windows.lev", 0)), "{a\nk=v\n}\n#\n01\n#\rlone");
+}
+
+TEST(TextFiles, ReadsWholeFilesWithZeroBytes) {
+  std::string big;
+  for (int i = 0; i < 1000; ++i) big += static_cast<char>(i % 7 == 0 ? 0 : 'a' + i % 26);
+  WriteTestFile("big.txt", big);
+  EXPECT_EQ(Std(ReadTextFile("big.txt", 0)), big);
+}
+
+TEST(TextFiles, WhatCannotBeReadIsEmpty) {
+  EXPECT_TRUE(ReadTextFile("missing.txt", 0).Empty());
+  EXPECT_TRUE(ReadTextFile("missing.txt", kScrambledText).Empty());
+  RunInTestFolder("mkdir folder.txt");
+  EXPECT_TRUE(ReadTextFile("folder.txt", 0).Empty());
+  EXPECT_TRUE(ReadTextFile("/dev/zero", 0).Empty());
+}
+
+TEST(TextFiles, PathsUseBackslashesAndAnyLetterCase) {
+  WriteTestFile("Data/Levels/01.LEV", "x");
+  EXPECT_EQ(Std(ReadTextFile((TestFolderProgramPath() + "data\\levels\\01.lev").c_str(), 0)), "x");
+  ASSERT_TRUE(WriteTextFile("data\\levels\\01.lev", MiniString("y"), 0));
+  EXPECT_EQ(ReadTestFile("Data/Levels/01.LEV"), "y");
+}
+
+TEST(TextFiles, AFailedWriteReportsFalseAndKeepsTheOldFile) {
+  EXPECT_FALSE(WriteTextFile("no\\such\\folder\\1.sav", MiniString("x"), kScrambledText));
+  RunInTestFolder("mkdir -p taken/1.sav/inside");
+  EXPECT_FALSE(WriteTextFile("taken\\1.sav", MiniString("x"), 0));
+  EXPECT_TRUE(TestFileExists("taken/1.sav/inside"));
+  EXPECT_EQ(RunInTestFolder("test $(ls taken | wc -l) -eq 1"), 0);  // no temporary file left behind
+  WriteTestFile("save/1.sav", "old");
+  RunInTestFolder("chmod a-w save");
+  bool written = WriteTextFile("save\\1.sav", MiniString("new"), 0);
+  RunInTestFolder("chmod u+w save");
+  if (getuid() != 0) {  // root may write anywhere
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadTestFile("save/1.sav"), "old");
+  }
+  // The text is written up to its first zero byte.
+  ASSERT_TRUE(WriteTextFile("zero.txt", Bytes(std::string("ab\0cd", 5)), 0));
+  EXPECT_EQ(ReadTestFile("zero.txt"), "ab");
+}
+
+TEST(TextFiles, RemoveCharDropsEveryOccurrence) {
+  EXPECT_EQ(Std(RemoveChar(MiniString("\ra\r\nb\r\r"), '\r')), "a\nb");
+  EXPECT_EQ(Std(RemoveChar(MiniString("abc"), 'x')), "abc");
+  EXPECT_EQ(Std(RemoveChar(Bytes(std::string("a\0b", 3)), '\0')), "ab");
+}
+
+}  // namespace
