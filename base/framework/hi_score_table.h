@@ -1,0 +1,47 @@
+// HiScoreTable: the local high scores, at most nine records in ascending score order, kept in "local.hi".
+#pragma once
+#include <cstdint>
+
+#include "base/common/mini_string.h"
+#include "base/common/mini_vector.h"
+
+struct HiScoreEntry {
+  MiniString name;
+  uint32_t score = 0;
+};
+
+class HiScoreTable {
+ public:
+  // Loads the table from the file (flags as for ReadTextFile); a missing or broken file gives what is valid of it.
+  HiScoreTable(const char* fileName, uint32_t flags, uint32_t maximum);
+  // Saves, then frees the entries.
+  virtual ~HiScoreTable();
+
+  // Inserts the record in score order, dropping the lowest of a full table; false when the score is too low.
+  bool Add(const char* name, uint32_t score);
+  // True when the score is above 0 and beats the lowest record or the table is not full.
+  bool IsHiScore(uint32_t score) const;
+  bool RemoveAt(uint32_t i);
+  MiniString GetName(uint32_t i) const;
+  uint32_t GetScore(uint32_t i) const;
+  // Writes the table, scrambled; the result of the write.
+  bool Save();
+
+  uint32_t Count() const { return static_cast<uint32_t>(entries.Size()); }
+  uint32_t Last() const { return last; }
+  uint32_t Maximum() const { return maximum; }
+
+ private:
+  MiniVector<HiScoreEntry> entries;
+  uint32_t maximum;
+  uint32_t last = 0;
+  MiniString fileName;
+  uint32_t flags;
+};
+
+// "local.hi", in the process's current folder.
+const char* GetHiScoreFileName();
+// The one table, loaded on first use and saved once more when the program ends.
+HiScoreTable* GetHiScoreTable();
+// A name as the file can hold it: printable ASCII without "=", "{", "}" and "#"; other bytes become blanks.
+MiniString CleanHiScoreName(const char* name);
