@@ -39,6 +39,8 @@ class PropertyBlock {
   const MiniString& ToText();
 
   const MiniString& Name() const { return name; }
+  // Objects save themselves into a block under their own name.
+  void SetName(const MiniString& text) { name = text; }
   uint32_t PairCount() const { return static_cast<uint32_t>(pairs.Size()); }
   const PropertyPair& Pair(uint32_t i) const { return pairs[i]; }
 

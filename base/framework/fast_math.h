@@ -6,3 +6,5 @@ float FastSin(float x);
 float FastCos(float x);
 float FastSqrt(float x);
 float FastAbs(float x);
+// Toward zero, saturated to the int range (NaN gives INT_MIN), so no position or clock overflows the conversion.
+int TruncToInt(float x);

@@ -1,0 +1,11 @@
+// Reading an object's keys from its property block: a missing or empty value leaves the field as it is.
+#pragma once
+#include <cstdint>
+
+class PropertyBlock;
+
+// A decimal number; one without a usable (finite) number reads as 0.
+bool ReadFloatKey(const PropertyBlock& block, const char* key, float* field);
+// A decimal integer, 32-bit; the unsigned form keeps the bits of a negative value.
+bool ReadIntKey(const PropertyBlock& block, const char* key, int* field);
+bool ReadUIntKey(const PropertyBlock& block, const char* key, uint32_t* field);

@@ -1,0 +1,103 @@
+// The two kind-pair tables and the collision pass: a sweep over the objects in view sorted by height.
+#include "base/qv/game/collisions.h"
+
+#include <algorithm>
+
+#include "base/common/mini_vector.h"
+#include "base/qv/game/object_manager.h"
+
+CollisionFunction CollisionTests[GO_TYPE_COUNT][GO_TYPE_COUNT];
+CollisionFunction CollisionResponses[GO_TYPE_COUNT][GO_TYPE_COUNT];
+
+namespace {
+
+// Objects further apart in height than this are never tested, however large their circles.
+constexpr float kHeightCutOff = 200;
+
+// Lives from pass to pass and only grows.
+MiniVector<GameObject*> CollideList;
+
+struct KindPair {
+  GoType first;
+  GoType second;
+  CollisionFunction test;
+};
+
+// Registered in both orders, every one with AddContacts as its response. The wand's pair has a test for
+// each order, so it is set apart.
+const KindPair kTouchingKinds[] = {
+    {GO_HERO, GO_MONSTER, CirclesOverlap},           {GO_HERO, GO_RAINBOW, RainbowHit},
+    {GO_HERO, GO_BONUS, CirclesOverlap},             {GO_HERO, GO_STAR, CirclesOverlap},
+    {GO_MONSTER, GO_RAINBOW, CirclesOverlap},        {GO_MONSTER, GO_STAR_FIRE, CirclesOverlap},
+    {GO_MONSTER, GO_PROTECTIVE_BALL, CirclesOverlap}, {GO_RAINBOW, GO_BONUS, RainbowHit},
+    {GO_RAINBOW, GO_STAR, RainbowHit},
+};
+
+}  // namespace
+
+bool InitCollisionTests(CollisionFunction tests[GO_TYPE_COUNT][GO_TYPE_COUNT],
+                        CollisionFunction responses[GO_TYPE_COUNT][GO_TYPE_COUNT]) {
+  for (const KindPair& pair : kTouchingKinds) {
+    tests[pair.first][pair.second] = pair.test;
+    tests[pair.second][pair.first] = pair.test;
+    responses[pair.first][pair.second] = AddContacts;
+    responses[pair.second][pair.first] = AddContacts;
+  }
+  tests[GO_WAND][GO_RAINBOW] = WandRainbowTest;
+  tests[GO_RAINBOW][GO_WAND] = RainbowWandTest;
+  responses[GO_WAND][GO_RAINBOW] = AddContacts;
+  responses[GO_RAINBOW][GO_WAND] = AddContacts;
+  return true;
+}
+
+void ClearCollisionTables(CollisionFunction tests[GO_TYPE_COUNT][GO_TYPE_COUNT],
+                          CollisionFunction responses[GO_TYPE_COUNT][GO_TYPE_COUNT]) {
+  for (uint32_t a = 0; a < GO_TYPE_COUNT; ++a)
+    for (uint32_t b = 0; b < GO_TYPE_COUNT; ++b) {
+      tests[a][b] = nullptr;
+      responses[a][b] = nullptr;
+    }
+}
+
+bool CompareY(const GameObject* a, const GameObject* b) { return a->y < b->y; }
+
+bool CirclesOverlap(GameObject* a, GameObject* b) {
+  if (!a || !b || a == b) return false;
+  float reach = a->r + b->r;
+  float dx = a->x - b->x;
+  float dy = a->y - b->y;
+  return reach * reach > dx * dx + dy * dy;
+}
+
+bool AddContacts(GameObject* a, GameObject* b) {
+  a->contacts.PushBack(b);
+  b->contacts.PushBack(a);
+  return true;
+}
+
+bool RainbowWandTest(GameObject* rainbow, GameObject* wand) { return WandRainbowTest(wand, rainbow); }
+
+void CollideObjects() {
+  for (GameObject* object : ObjectList) object->contacts.Clear();
+
+  CollideList.Clear();
+  CollideList.Reserve(ObjectList.Size());
+  for (GameObject* object : ObjectList)
+    if (IsInViewRect(object)) CollideList.PushBack(object);
+  std::sort(CollideList.begin(), CollideList.end(), CompareY);
+
+  size_t count = CollideList.Size();
+  for (size_t i = 0; i + 1 < count; ++i) {
+    GameObject* a = CollideList[i];
+    if (a->vital_status != VITAL_ACTIVE) continue;
+    for (size_t j = i + 1; j < count; ++j) {
+      GameObject* b = CollideList[j];
+      if (b->vital_status != VITAL_ACTIVE) continue;
+      if (b->y - a->y > kHeightCutOff) break;
+      CollisionFunction test = CollisionTests[a->go_type][b->go_type];
+      if (!test || !test(a, b)) continue;
+      CollisionFunction response = CollisionResponses[a->go_type][b->go_type];
+      if (response) response(a, b);
+    }
+  }
+}

@@ -1,0 +1,77 @@
+// GameObject's construction from a property block, its saved keys and its place in the object list.
+#include "base/qv/game/game_object.h"
+
+#include "base/common/property_block.h"
+#include "base/common/text_numbers.h"
+#include "base/qv/game/block_keys.h"
+#include "base/qv/game/collisions.h"
+#include "base/qv/game/game_random.h"
+#include "base/qv/game/object_generator.h"
+#include "base/qv/game/object_manager.h"
+
+namespace {
+
+constexpr float kTile = 32;
+
+bool collisionTablesFilled = false;
+
+// "left" or 1 faces left, "right" or 2 faces right; any other value is no facing.
+int ReadDirection(const MiniString& value) {
+  if (value == "left" || TextToInt(value.CStr()) == 1) return 1;
+  if (value == "right" || TextToInt(value.CStr()) == 2) return 2;
+  return 0;
+}
+
+}  // namespace
+
+GameObject::GameObject(const PropertyBlock& block) {
+  phase = 10.0f * static_cast<float>(Random15()) / 32767.0f;
+  go_id = ++GoIdCounter;
+  ObjectList.PushBack(this);
+  r = 32;
+  if (!collisionTablesFilled) {
+    collisionTablesFilled = true;
+    InitCollisionTests(CollisionTests, CollisionResponses);
+  }
+
+  if (ReadFloatKey(block, "x", &x)) x *= kTile;
+  prev_x = x;
+  if (ReadFloatKey(block, "y", &y)) y *= kTile;
+  prev_y = y;
+  ReadFloatKey(block, "speed", &speed);
+  dir = ReadDirection(block.GetValue("dir"));
+  prev_dir = dir;
+  ReadIntKey(block, "status", &status);
+  ReadUIntKey(block, "go_id", &go_id);
+  ReadFloatKey(block, "r", &r);
+  ReadIntKey(block, "vital_status", &vital_status);
+  ReadUIntKey(block, "draw_priority", &draw_priority);
+  name = block.Name();
+}
+
+GameObject::~GameObject() {
+  NotifyGeneratorsOfRemoval(this);
+  for (GameObject** entry = ObjectList.begin(); entry != ObjectList.end(); ++entry)
+    if (*entry == this) {
+      ObjectList.Erase(entry);
+      break;
+    }
+}
+
+bool GameObject::SaveProperties(PropertyBlock& block) {
+  block.SetName(name);
+  block.SetUInt("go_type", go_type);
+  block.SetUInt("go_subtype", go_subtype);
+  block.SetUInt("status", static_cast<uint32_t>(status));
+  block.SetUInt("go_id", go_id);
+  block.SetFloat("x", x / kTile);
+  block.SetFloat("y", y / kTile);
+  block.SetUInt("dir", static_cast<uint32_t>(dir));
+  block.SetFloat("r", r);
+  block.SetFloat("speed", speed);
+  block.SetUInt("vital_status", static_cast<uint32_t>(vital_status));
+  block.SetUInt("draw_priority", draw_priority);
+  return true;
+}
+
+void GameObject::UpdateAsleep() {}

@@ -1,0 +1,79 @@
+// GameObject: the base of everything that lives in a level, with its kinds and life states.
+#pragma once
+#include <cstdint>
+
+#include "base/common/mini_string.h"
+#include "base/common/mini_vector.h"
+
+class Platform;
+class PropertyBlock;
+
+// The kind of an object; it indexes the collision tables, so it stays below GO_TYPE_COUNT.
+enum GoType : uint32_t {
+  GO_HERO = 1,
+  GO_MONSTER = 2,
+  GO_RAINBOW = 3,
+  GO_BONUS = 5,
+  GO_STAR = 6,
+  GO_STAR_FIRE = 7,
+  GO_PROTECTIVE_BALL = 8,
+  GO_POPUP = 9,
+  GO_LABEL = 10,
+  GO_BUBBLE = 11,
+  GO_WAND = 12,
+  GO_GENERATOR = 13,
+  GO_TYPE_COUNT = 14,
+};
+
+// Updated unless asleep or dead, collided only while active, drawn unless dead; other values act as
+// VITAL_NO_COLLIDE.
+enum VitalStatus : int {
+  VITAL_ASLEEP = 0,
+  VITAL_ACTIVE = 1,
+  VITAL_NO_COLLIDE = 2,
+  VITAL_DEAD = 3,
+};
+
+class GameObject {
+ public:
+  // Reads the position, speed, facing, state, id, radius, life state and drawing priority from the block and
+  // links the object at the end of the object list.
+  explicit GameObject(const PropertyBlock& block);
+  // Tells the generators, then leaves the object list. Only the object manager deletes objects.
+  virtual ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  virtual bool Update() = 0;
+  virtual bool Draw() = 0;
+  virtual bool Hit() = 0;
+  // Writes the base keys into the block under the object's name; classes add their own around it.
+  virtual bool SaveProperties(PropertyBlock& block);
+  virtual void UpdateAsleep();
+
+  // Sprite frames from the game clock: rate in frames per second, offset by the object's phase.
+  int CycleFrame(int first, int last, float rate);
+  int PingPongFrame(int low, int high, float rate);
+  int CycleFrameJitter(int first, int last, float rate);
+  // True when there is no ground under (x, y + dy).
+  bool IsFreeBelow(const Platform& map, float dy);
+
+  uint32_t go_type = 0;
+  uint32_t go_subtype = 0;
+  int status = 0;
+  int saved_status = 0;
+  float x = 0;
+  float y = 0;
+  float prev_x = 0;
+  float prev_y = 0;
+  float r = 32;
+  float speed = 1;  // 1.0 is 100 pixels per second
+  int dir = 0;      // 0 none, 1 left, 2 right
+  int prev_dir = 0;
+  MiniString name;
+  MiniVector<GameObject*> contacts;  // the objects touched in this pass; not owned
+  int vital_status = VITAL_ASLEEP;
+  uint32_t go_id = 0;
+  uint32_t draw_priority = 10000;  // lower is drawn first
+  float phase = 0;                 // animation phase in 0..10
+};

@@ -1,0 +1,102 @@
+// One update pass of the object manager (collisions, then every object's update) for levels of 500, 2,000
+// and 8,000 objects, 100 of them in view and touching; prints the median microseconds per pass.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/common/property_block.h"
+#include "base/qv/game/collisions.h"
+#include "base/qv/game/game_context.h"
+#include "base/qv/game/game_object.h"
+#include "base/qv/game/object_manager.h"
+
+namespace {
+
+constexpr int kLevelWidth = 640;
+constexpr int kLevelHeight = 4000;
+constexpr int kInView = 100;
+const GameRect kView = {0, 1800, 640, 2213};
+
+bool ReadView(GameRect* view) {
+  *view = kView;
+  return true;
+}
+
+// Paces back and forth over a few pixels and reads its contacts, as the real classes do each step.
+class Walker : public GameObject {
+ public:
+  Walker() : GameObject(EmptyPropertyBlock()) {}
+  bool Update() override {
+    prev_x = x;
+    prev_y = y;
+    x += (dir == 1 ? -speed : speed) * FrameStep;
+    if (x < home - 8) dir = 2;
+    if (x > home + 8) dir = 1;
+    for (GameObject* other : contacts) touched += other->vital_status == VITAL_ACTIVE;
+    return true;
+  }
+  bool Draw() override { return true; }
+  bool Hit() override { return true; }
+
+  float home = 0;
+  int touched = 0;
+};
+
+// The kinds that meet most often in play, in turn.
+const GoType kKinds[] = {GO_HERO, GO_MONSTER, GO_BONUS, GO_MONSTER, GO_STAR, GO_PROTECTIVE_BALL, GO_STAR_FIRE};
+
+void MakeLevel(int count) {
+  DeleteAllObjects();
+  std::mt19937 random(2024);
+  std::uniform_real_distribution<float> across(0, kLevelWidth);
+  std::uniform_real_distribution<float> inView(kView.top, kView.bottom);
+  // Outside the view grown by 200 pixels, above or below it.
+  std::uniform_real_distribution<float> above(0, kView.top - 201);
+  std::uniform_real_distribution<float> below(kView.bottom + 201, kLevelHeight);
+  for (int i = 0; i < count; ++i) {
+    Walker* walker = new Walker();
+    walker->go_type = kKinds[i % (sizeof kKinds / sizeof kKinds[0])];
+    walker->vital_status = VITAL_ACTIVE;
+    walker->x = walker->home = across(random);
+    walker->y = i < kInView ? inView(random) : (i % 2 ? above(random) : below(random));
+    walker->dir = 1 + i % 2;
+  }
+}
+
+void UpdatePass(benchmark::State& state) {
+  SetViewRectReader(ReadView);
+  MakeLevel(static_cast<int>(state.range(0)));
+  UpdateAllObjects(0.016f);  // the first pass sizes the collision list and the contacts
+  for (auto _ : state) benchmark::DoNotOptimize(UpdateAllObjects(0.016f));
+  size_t contacts = 0;
+  for (GameObject* object : ObjectList) contacts += object->contacts.Size();
+  state.counters["contacts"] = static_cast<double>(contacts);
+  DeleteAllObjects();
+}
+BENCHMARK(UpdatePass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+// Keeps the median of every size for the summary lines.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.aggregate_name == "median") medians[run.run_name.args] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> medians;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  MedianReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const char* size : {"500", "8000", "2000"})
+    if (reporter.medians.count(size)) printf("update-us-%s %.2f\n", size, reporter.medians[size]);
+  return 0;
+}
