@@ -82,6 +82,8 @@ BENCHMARK(UpdatePass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosec
 // Keeps the median of every size for the summary lines.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Without colours, so the summary lines stay plain text for scripts.
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
