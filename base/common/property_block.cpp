@@ -18,6 +18,21 @@ inline void TrimRange(const char*& from, const char*& to) {
 
 inline uint32_t Length(const char* from, const char* to) { return static_cast<uint32_t>(to - from); }
 
+void FirstTokenRange(const char* text, uint32_t length, uint32_t& from, uint32_t& to) {
+  from = 0;
+  while (from < length && (IsSeparator(text[from]) || text[from] == '{')) ++from;
+  to = from;
+  while (to < length && !IsSeparator(text[to])) ++to;
+}
+
+uint32_t CountEquals(const char* text, uint32_t length) {
+  uint32_t count = 0;
+  const char* end = text + length;
+  for (const char* p = text; (p = static_cast<const char*>(memchr(p, '=', static_cast<size_t>(end - p)))); ++p)
+    ++count;
+  return count;
+}
+
 }  // namespace
 
 PropertyBlock::PropertyBlock() = default;
@@ -38,7 +53,11 @@ PropertyBlock& PropertyBlock::operator=(const PropertyBlock& source) {
 PropertyBlock::~PropertyBlock() = default;
 
 void PropertyBlock::ParseFrom(const char* text, uint32_t length) {
-  name = FirstToken(text, length);
+  uint32_t nameFrom = 0;
+  uint32_t nameTo = 0;
+  FirstTokenRange(text, length, nameFrom, nameTo);
+  name.Assign(text + nameFrom, nameTo - nameFrom);
+  pairs.Reserve(CountEquals(text, length));  // at most one pair per "=": one allocation for all
   // The last "=" is kept across lines: a line splits at the last "=" seen, if that lies inside it after its
   // first byte. A line is taken only when a control byte ends it, so a block's last line needs a line break.
   uint32_t lineStart = 0;
@@ -103,25 +122,27 @@ void PropertyBlock::SetUInt(const char* key, uint32_t number) { SetValue(key, St
 void PropertyBlock::Clear() {
   pairs.Clear();
   name.Clear();
-  textBuffer.Clear();
+  if (textBuffer) textBuffer->Clear();
 }
 
 const MiniString& PropertyBlock::ToText() {
-  textBuffer.Clear();
-  textBuffer += "{\n";
+  if (!textBuffer) textBuffer.emplace();
+  MiniString& text = *textBuffer;
+  text.Clear();
+  text += "{\n";
   if (!name.Empty()) {
-    textBuffer += name;
-    textBuffer += '\n';
+    text += name;
+    text += '\n';
   }
   // Appended directly rather than through a bounded format, so a long value is written whole.
   for (const PropertyPair& pair : pairs) {
-    textBuffer += pair.key.CStr();
-    textBuffer += '=';
-    textBuffer += pair.value.CStr();
-    textBuffer += '\n';
+    text += pair.key.CStr();
+    text += '=';
+    text += pair.value.CStr();
+    text += '\n';
   }
-  textBuffer += "}\n";
-  return textBuffer;
+  text += "}\n";
+  return text;
 }
 
 const PropertyBlock& EmptyPropertyBlock() {
@@ -138,9 +159,8 @@ MiniString TrimSpaces(const MiniString& text) {
 
 MiniString FirstToken(const char* text, uint32_t length) {
   uint32_t from = 0;
-  while (from < length && (IsSeparator(text[from]) || text[from] == '{')) ++from;
-  uint32_t to = from;
-  while (to < length && !IsSeparator(text[to])) ++to;
+  uint32_t to = 0;
+  FirstTokenRange(text, length, from, to);
   return MiniString(text + from, to - from);
 }
 

@@ -1,6 +1,7 @@
 // PropertyBlock: one brace block of key=value lines of the text data format, and the format's word routines.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "base/common/mini_string.h"
 #include "base/common/mini_vector.h"
@@ -50,7 +51,8 @@ class PropertyBlock {
  private:
   MiniVector<PropertyPair> pairs;
   MiniString name;
-  MiniString textBuffer;
+  // Made by the first ToText: most blocks are only read, and every MiniString costs an allocation.
+  std::optional<MiniString> textBuffer;
 };
 
 // The block every out-of-range look-up returns, empty for the whole run.
