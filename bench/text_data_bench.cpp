@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/common/property_file.h"
 
@@ -41,6 +42,8 @@ BENCHMARK(Parse)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)->Rep
 // Keeps the median rate of each size for the summary lines.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
+  // Without colours, so the summary lines stay plain text for scripts.
+  MedianReporter() : ConsoleReporter(OO_Tabular) {}
   std::map<std::string, double> mbPerSecond;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
