@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/common/log.h"
+#include "base/platform/allocator.h"
 
 namespace {
 bool failAllocations = false;
@@ -24,6 +25,8 @@ void AssertFailed(const char* message, const char* sourceFile, int line) {
 }
 
 void* AllocateBytes(unsigned long size) {
+  static const bool tuned = (platform::KeepFreedMemoryForReuse(), true);
+  (void)tuned;
   if (failAllocations) return nullptr;
   return malloc(size ? size : 1);
 }
