@@ -1,11 +1,45 @@
-// Program entry: the start-up report, then the application.
+// Program entry: the start-up report, then the window and its loop.
+#include <cstdio>
+#include <string>
+
+#include "base/common/ini_file.h"
 #include "base/common/log.h"
+#include "base/framework/framework_window.h"
 #include "base/framework/system_report.h"
+#include "base/platform/script.h"
 #include "base/platform/system_info.h"
+#include "base/platform/window.h"
+
+namespace {
+
+// The game's window with the base class's hooks, until the application object takes its place.
+class MainWindow : public FrameworkWindow {
+ public:
+  MainWindow() {
+    width = 640;
+    height = 480;
+    colourDepth = 16;
+    IniFile options(options::kFileName, 1);
+    fullScreen = options.GetInt("screen", "fullscreen", options::kScreenFullscreenDefault) != 0;
+  }
+};
+
+}  // namespace
 
 int main(int, char**) {
   LogMessage("info: %s\n", FileVersionText("").CStr());
   LogMessage("info: %s\n", (MiniString("build date = ") + platform::BuildDateText()).CStr());
   LogMessage("info: %s \n", DescribeSystem().CStr());
-  return 0;
+  if (!platform::StartScriptFromEnvironment()) return 2;
+
+  MainWindow window;
+  if (!window.Create("Toffeeden")) {
+    const char* error = window.GetError().CStr();
+    std::string reason = platform::WindowSystemError();
+    LogMessage("%s%s (%s)\n", MiniString(error).Find("error: ") == 0 ? "" : "error: ", error, reason.c_str());
+    fprintf(stderr, "toffeeden: %s (%s)\n", error, reason.c_str());
+    return 1;
+  }
+  window.Run();
+  return platform::ScriptShotFailed() ? 1 : 0;
 }

@@ -6,10 +6,6 @@
 namespace platform {
 namespace {
 
-// The tick starts well above zero so that the first frame's elapsed-time checks close at once, as they did
-// on a machine that had been running for a while.
-constexpr uint32_t kTickOffset = 100000;
-
 bool virtualClock = false;
 uint32_t virtualTick = 0;
 int64_t virtualCalendar = 0;
@@ -27,7 +23,7 @@ uint64_t StartMs() {
 
 }  // namespace
 
-uint32_t RealTickCount() { return static_cast<uint32_t>(MonotonicMs() - StartMs() + kTickOffset); }
+uint32_t RealTickCount() { return static_cast<uint32_t>(MonotonicMs() - StartMs() + kFirstTick); }
 
 uint32_t TickCount() { return virtualClock ? virtualTick : RealTickCount(); }
 
@@ -42,6 +38,15 @@ void RealSleepMs(uint32_t milliseconds) {
 }
 
 int64_t CalendarTime() { return virtualClock ? virtualCalendar : static_cast<int64_t>(time(nullptr)); }
+
+bool TimerMinimumPeriod(uint32_t& period) {
+  period = 1;
+  return true;
+}
+
+bool BeginTimerPeriod(uint32_t) { return true; }
+
+void EndTimerPeriod(uint32_t) {}
 
 void UseVirtualClock(uint32_t startTick, int64_t calendarTime) {
   virtualClock = true;

@@ -1,0 +1,230 @@
+// Scripted runs: which lines are refused, and what reaches the window in which pass on the virtual clock.
+#include "base/platform/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/platform/clock.h"
+#include "base/platform/message_queue.h"
+#include "base/platform/video.h"
+#include "base/platform/window.h"
+#include "support/test_folder.h"
+
+using namespace platform;
+
+namespace {
+
+struct Received {
+  int pass;
+  Message message;
+};
+std::vector<Received> received;
+int currentPass = 0;
+
+MessageResult RecordingProcedure(WindowHandle window, uint32_t message, MessageParam wParam, MessageLong lParam) {
+  received.push_back(Received{currentPass, Message{window, message, wParam, lParam}});
+  if (message == WM_DESTROY) PostQuitMessage(0);
+  return DefaultWindowProcedure(window, message, wParam, lParam);
+}
+
+// The loop without its hooks: dispatches, counts idle passes, and notes the clock of each.
+int RunLoop(std::vector<uint32_t>* ticks = nullptr) {
+  currentPass = 0;
+  Message m;
+  for (;;) {
+    if (TakeMessage(m)) {
+      if (m.message == WM_QUIT) return currentPass;
+      DispatchMessage(m);
+    } else {
+      if (ticks) ticks->push_back(TickCount());
+      ++currentPass;
+    }
+  }
+}
+
+void OpenScriptWindow() {
+  ASSERT_TRUE(RegisterWindowClass("test", RecordingProcedure));
+  WindowHandle window = OpenWindow(0, "test", "test", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480);
+  ASSERT_NE(window, nullptr);
+  ShowWindow(window);
+  received.clear();
+}
+
+std::string Describe(const Received& r) {
+  const Message& m = r.message;
+  std::string text = std::to_string(r.pass) + ":";
+  switch (m.message) {
+    case WM_ACTIVATEAPP: return text + "activate " + std::to_string(m.wParam);
+    case WM_KEYDOWN: return text + "keydown " + std::to_string(m.wParam);
+    case WM_KEYUP: return text + "keyup " + std::to_string(m.wParam);
+    case WM_SYSKEYDOWN: return text + "syskeydown " + std::to_string(m.wParam);
+    case WM_CHAR: return text + "char " + std::string(1, static_cast<char>(m.wParam));
+    case WM_SETCURSOR: return text + "setcursor";
+    case WM_MOUSEMOVE: return text + "move " + std::to_string(LowWord(m.lParam)) + "," + std::to_string(HighWord(m.lParam));
+    case WM_LBUTTONDOWN: return text + "ldown";
+    case WM_LBUTTONUP: return text + "lup";
+    case WM_LBUTTONDBLCLK: return text + "ldouble";
+    case WM_RBUTTONDOWN: return text + "rdown";
+    case WM_RBUTTONUP: return text + "rup";
+    case WM_CLOSE: return text + "close";
+    case WM_DESTROY: return text + "destroy";
+    default: return text + "message " + std::to_string(m.message);
+  }
+}
+
+std::string DescribeAll() {
+  std::string text;
+  for (const Received& r : received) text += Describe(r) + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST(Script, EveryBadLineIsRefusedWithItsNumber) {
+  const char* script =
+      "# a comment, then a blank line\n"
+      "\n"
+      "at 1 key enter press\n"
+      "at 2 key foo press\n"
+      "at 3 key 13 hold\n"
+      "at 4 key 300 down\n"
+      "at -5 quit\n"
+      "at x quit\n"
+      "at 0 quit\n"
+      "at 6 mouse 640 0\n"
+      "at 6 mouse 1\n"
+      "at 7 char ab\n"
+      "at 7 click left triple\n"
+      "at 7 click thumb\n"
+      "at 7 shot\n"
+      "at 7 quit now\n"
+      "at 7 jump\n"
+      "step 0\n"
+      "seed soon\n"
+      "wait 5\n"
+      "at 8\n"
+      "at 9 key f13 down\n"
+      "at 9 key f12 down\r\n";
+  std::string errors;
+  EXPECT_FALSE(StartScript(script, "s.txt", errors));
+  EXPECT_FALSE(IsScriptedRun());
+  const char* expected[] = {
+      "script s.txt line 4: unknown key 'foo': at 2 key foo press",
+      "script s.txt line 5: unknown key action 'hold': at 3 key 13 hold",
+      "script s.txt line 6: unknown key '300': at 4 key 300 down",
+      "script s.txt line 7: negative pass -5: at -5 quit",
+      "script s.txt line 8: bad pass 'x': at x quit",
+      "script s.txt line 9: pass 0 comes after pass 1: at 0 quit",
+      "script s.txt line 10: mouse wants x 0-639 and y 0-479: at 6 mouse 640 0",
+      "script s.txt line 11: mouse wants x 0-639 and y 0-479: at 6 mouse 1",
+      "script s.txt line 12: char wants one character: at 7 char ab",
+      "script s.txt line 13: unexpected 'triple': at 7 click left triple",
+      "script s.txt line 14: unknown button 'thumb': at 7 click thumb",
+      "script s.txt line 15: shot wants a file name: at 7 shot",
+      "script s.txt line 16: quit wants nothing after it: at 7 quit now",
+      "script s.txt line 17: unknown event 'jump': at 7 jump",
+      "script s.txt line 18: step wants milliseconds from 1 to 60000: step 0",
+      "script s.txt line 19: seed wants a number: seed soon",
+      "script s.txt line 20: unknown command 'wait': wait 5",
+      "script s.txt line 21: at wants a pass and an event: at 8",
+      "script s.txt line 22: unknown key 'f13': at 9 key f13 down",
+  };
+  std::string all;
+  for (const char* line : expected) all += std::string(line) + "\n";
+  EXPECT_EQ(errors, all);
+}
+
+TEST(Script, EventsReachTheWindowBeforeTheirPass) {
+  std::string errors;
+  ASSERT_TRUE(StartScript("step 10\n"
+                          "seed 777\n"
+                          "at 0 key enter press\n"
+                          "at 1 key esc down\n"
+                          "at 2 char a\n"
+                          "at 2 mouse 320 240\n"
+                          "at 3 click left double\n"
+                          "at 4 click right\n"
+                          "at 4 key f10 down\n"
+                          "at 4 key esc up\n",
+                          "s.txt", errors))
+      << errors;
+  OpenScriptWindow();
+  std::vector<uint32_t> ticks;
+  int passes = RunLoop(&ticks);
+  // Focus is given when the window shows; without a quit line the window closes after the last events.
+  EXPECT_EQ(DescribeAll(),
+            "0:activate 1\n0:keydown 13\n"
+            "1:keyup 13\n1:keydown 27\n"
+            "2:char a\n2:setcursor\n2:move 320,240\n"
+            "3:ldown\n3:lup\n3:ldouble\n"
+            "4:lup\n4:rdown\n4:syskeydown 121\n4:keyup 27\n"
+            "5:rup\n"
+            "6:close\n6:destroy\n");
+  EXPECT_EQ(passes, 6);
+  ASSERT_EQ(ticks.size(), 6u);
+  for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], kFirstTick + 10 * (i + 1)) << i;
+  EXPECT_EQ(CalendarTime(), 777);
+  SleepMs(100000);  // no wait on the virtual clock
+}
+
+TEST(Script, QuitEndsTheRunAtItsPass) {
+  std::string errors;
+  ASSERT_TRUE(StartScript("at 300 quit\nat 400 key 65 down\n", "s.txt", errors)) << errors;
+  OpenScriptWindow();
+  EXPECT_EQ(RunLoop(), 300);
+  EXPECT_EQ(CalendarTime(), 1000000000);
+  EXPECT_EQ(TickCount(), kFirstTick + 300 * 16);
+}
+
+TEST(Script, ShotsSaveTheBackBufferAfterTheirPass) {
+  std::string errors;
+  ASSERT_TRUE(StartScript("at 0 shot out/first.bmp\n"
+                          "at 2 shot out/deeper/second.bmp\n"
+                          "at 2 quit\n"
+                          "at 3 shot never.bmp\n",
+                          "s.txt", errors))
+      << errors;
+  OpenScriptWindow();
+  BackBuffer()[0] = 0xFFFF;
+  RunLoop();
+  EXPECT_EQ(ReadTestFile("out/first.bmp").size(), 54u + 640 * 480 * 3);
+  EXPECT_EQ(ReadTestFile("out/deeper/second.bmp").size(), 54u + 640 * 480 * 3);
+  // The shot at the quit pass still comes, from the last frame; one after it cannot.
+  EXPECT_FALSE(TestFileExists("never.bmp"));
+  EXPECT_TRUE(ScriptShotFailed());
+}
+
+TEST(Script, UnwritableShotIsAFailure) {
+  std::string errors;
+  ASSERT_TRUE(StartScript("at 1 shot /proc/no/shot.bmp\n", "s.txt", errors)) << errors;
+  OpenScriptWindow();
+  RunLoop();
+  EXPECT_TRUE(ScriptShotFailed());
+}
+
+TEST(BackBufferBmp, TwentyFourBitsBottomUp) {
+  uint16_t* pixels = BackBuffer();
+  pixels[0] = 0xF800;                      // top left: full red
+  pixels[1] = 0x07E0;                      // full green
+  pixels[639 * 1 + 479 * 640] = 0x001F;    // bottom right: full blue
+  pixels[479 * 640] = 0x8410;              // bottom left: r 16, g 32, b 16
+  ASSERT_TRUE(SaveBackBufferBmp("shot.bmp"));
+  std::string bmp = ReadTestFile("shot.bmp");
+  ASSERT_EQ(bmp.size(), 54u + 640 * 480 * 3);
+  auto at = [&](size_t i) { return static_cast<uint8_t>(bmp[i]); };
+  auto u32 = [&](size_t i) { return at(i) | at(i + 1) << 8 | at(i + 2) << 16 | uint32_t(at(i + 3)) << 24; };
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(u32(2), bmp.size());
+  EXPECT_EQ(u32(10), 54u);
+  EXPECT_EQ(u32(18), 640u);
+  EXPECT_EQ(u32(22), 480u);
+  EXPECT_EQ(at(28), 24);
+  const size_t bottomRow = 54, topRow = 54 + 479 * 1920;
+  // Stored blue, green, red; the bottom row comes first.
+  EXPECT_EQ(bmp.substr(bottomRow, 3), std::string("\x84\x82\x84", 3));
+  EXPECT_EQ(bmp.substr(bottomRow + 639 * 3, 3), std::string("\xFF\x00\x00", 3));
+  EXPECT_EQ(bmp.substr(topRow, 6), std::string("\x00\x00\xFF\x00\xFF\x00", 6));
+  EXPECT_EQ(bmp.substr(topRow + 6, 3), std::string("\x00\x00\x00", 3));
+}
