@@ -1,0 +1,23 @@
+// The Util service's image search plugs in here. Until the factory is given one, names are paths as they stand,
+// there is no world and no mapping, and the graphics log stays silent.
+#include "base/directdrawgraph/graph_util.h"
+
+#include <cstdarg>
+
+#include "base/common/log.h"
+#include "base/directdrawgraph/graph_creator.h"
+
+ResolvedImage ResolveImageName(const char* name) { return ResolvedImage{MiniString(name ? name : ""), LOCATION_NONE}; }
+
+MiniString CurrentWorld() { return MiniString(); }
+
+MiniString ImageMapping(const char*) { return MiniString(); }
+
+void GraphLog(const char* format, ...) {
+  GraphCreator* graph = LiveGraphCreator();
+  if (!graph || !graph->GetUtil()) return;
+  va_list arguments;
+  va_start(arguments, format);
+  LogMessageV(format, arguments);
+  va_end(arguments);
+}

@@ -1,0 +1,13 @@
+// Feeds arbitrary bytes to the JPEG reader: it must refuse or read them without touching memory it does not own.
+#include <cstddef>
+#include <cstdint>
+
+#include "base/directdrawgraph/image_loaders.h"
+#include "base/directdrawgraph/surface_16.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // One surface for the whole run: each read replaces its pixels, and no destructor writes to the log.
+  static Surface16Base* surface = new Surface16Base(0u, 0u);
+  ReadJpeg(*surface, data, size);
+  return 0;
+}
