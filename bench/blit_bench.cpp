@@ -15,15 +15,18 @@
 
 namespace {
 
-// Fixed-seed pictures: key (0) pixels where a sprite is transparent, any other value elsewhere.
-void Paint(Surface16Base& surface, uint32_t seed, int keyPercent) {
+// Fixed-seed pictures of non-key colours. With shapes, the picture is a grid of 64 x 64 cells each holding a
+// round sprite, the key (0) around it, about 40 % of the pixels, as game sprites have.
+void Paint(Surface16Base& surface, uint32_t seed, bool shapes) {
   uint16_t* p = static_cast<uint16_t*>(surface.GetBits());
-  for (size_t i = 0, n = size_t(surface.GetWidth()) * surface.GetHeight(); i < n; ++i) {
-    seed = seed * 1103515245u + 12345u;
-    uint16_t value = static_cast<uint16_t>(seed >> 16);
-    bool key = int((seed >> 8) % 100) < keyPercent;
-    p[i] = key ? 0 : (value ? value : 1);
-  }
+  for (uint32_t y = 0; y < surface.GetHeight(); ++y)
+    for (uint32_t x = 0; x < surface.GetWidth(); ++x) {
+      seed = seed * 1103515245u + 12345u;
+      uint16_t value = static_cast<uint16_t>(seed >> 16);
+      int dx = int(x % 64) - 32, dy = int(y % 64) - 32;
+      bool key = shapes && dx * dx + dy * dy > 28 * 28;
+      p[y * surface.GetWidth() + x] = key ? 0 : (value ? value : 1);
+    }
 }
 
 SDL_Surface* Wrap(Surface16Base& surface, bool keyed) {
@@ -47,10 +50,10 @@ struct Fixture {
   SDL_Surface* sdlScreen;
 
   Fixture() {
-    Paint(sprite, 1, 40);
-    Paint(tile, 2, 0);
-    Paint(picture, 3, 40);
-    Paint(screen, 4, 0);
+    Paint(sprite, 1, true);
+    Paint(tile, 2, false);
+    Paint(picture, 3, true);
+    Paint(screen, 4, false);
     sdlSpriteKeyed = Wrap(sprite, true);
     sdlTile = Wrap(tile, false);
     sdlPictureKeyed = Wrap(picture, true);
@@ -96,11 +99,11 @@ std::vector<Case> Cases() {
 // Our result and SDL's on the same start picture, pixel for pixel.
 bool SameAsSdl(const Case& c) {
   Fixture& f = TheFixture();
-  Paint(f.screen, 4, 0);
+  Paint(f.screen, 4, false);
   c.ours();
   std::vector<uint16_t> ours(static_cast<uint16_t*>(f.screen.GetBits()),
                              static_cast<uint16_t*>(f.screen.GetBits()) + 640 * 480);
-  Paint(f.screen, 4, 0);
+  Paint(f.screen, 4, false);
   c.sdl();
   return memcmp(ours.data(), f.screen.GetBits(), ours.size() * sizeof(uint16_t)) == 0;
 }

@@ -1,5 +1,5 @@
-// The Util service's image search plugs in here. Until the factory is given one, names are paths as they stand,
-// there is no world and no mapping, and the graphics log stays silent.
+// The Util service's image search, current world and name mapping plug in here; until they do, names are paths
+// as they stand, there is no world and no mapping. The graphics log speaks only while the factory holds a Util.
 #include "base/directdrawgraph/graph_util.h"
 
 #include <cstdarg>

@@ -6,7 +6,7 @@
 #include "base/directdrawgraph/ref_counting.h"
 #include "base/directdrawgraph/surface.h"
 
-// Result codes of the copy into another pixel block, with the values of the calls the program was made with.
+// Result codes of the copy into another pixel block and of the JPEG glue: 0 for success, failures negative.
 constexpr int32_t kResultOk = 0;
 constexpr int32_t kResultFail = static_cast<int32_t>(0x80004005);
 constexpr int32_t kResultInvalidArg = static_cast<int32_t>(0x80070057);
