@@ -1,0 +1,450 @@
+# The checks of a generated data folder: every file of the inventory, read by the game's own rules.
+import hashlib
+import os
+import re
+import subprocess
+import wave
+
+from PIL import Image
+
+from datagen import inventory, registry
+from datagen.inventory import WORLDS
+
+from . import images
+from .textformat import Block, PropertyFile, TileMap, number
+
+IMAGE_EXTENSIONS = (".bmp", ".tga", ".jpg", ".jpeg")
+MAX_FOLDER_BYTES = 20 * 1024 * 1024
+KEPT = ("save",)
+# The game makes the chest of every level itself; one placed in a level would stay hidden for good.
+NOT_PLACED = ("bf_casket",)
+GOAL_DIST = 163.2
+JUMP_ROWS = 4        # a jump with Up held rises 128 pixels
+DRIFT_COLUMNS = 3    # how far the hero can steer sideways at the top of a jump
+HELP_BUTTON_TOP = 420
+SCREEN = (640, 480)
+
+
+class Report:
+    def __init__(self):
+        self.failures = []
+
+    def fail(self, where, message):
+        self.failures.append("%s: %s" % (where, message))
+
+    def __bool__(self):
+        return not self.failures
+
+
+# ---- files ----------------------------------------------------------------------------------------------
+
+def expected_files():
+    files = [p.file for p in inventory.all_pictures()]
+    files += inventory.sound_files() + list(inventory.MUSIC.values())
+    files += inventory.level_files() + inventory.help_files()
+    return files
+
+
+def check_files(data, report):
+    expected = set(expected_files())
+    present = set()
+    for root, dirs, names in os.walk(data):
+        rel_root = os.path.relpath(root, data)
+        if rel_root == ".":
+            dirs[:] = [d for d in dirs if d not in KEPT]
+        for n in names:
+            present.add(os.path.normpath(os.path.join(rel_root, n)).replace(os.sep, "/"))
+    for f in sorted(expected - present):
+        report.fail(f, "missing")
+    for f in sorted(present - expected):
+        report.fail(f, "not in the inventory")
+    for f in sorted(present):
+        if f != "insect/Insect_back.jpg" and f != f.lower():
+            report.fail(f, "upper-case letters in a name the game looks up in lower case")
+    total = 0
+    for f in present:
+        total += os.path.getsize(os.path.join(data, f))
+    if total >= MAX_FOLDER_BYTES:
+        report.fail(data, "%d bytes, the limit is %d" % (total, MAX_FOLDER_BYTES))
+    return total
+
+
+# ---- pictures -------------------------------------------------------------------------------------------
+
+def _frames(pic):
+    cols, rows = pic.grid
+    fw, fh = pic.frame
+    file_rows = rows // 2 if pic.flip else rows
+    for r in range(file_rows):
+        for c in range(cols):
+            yield c * fw, r * fh, fw, fh
+
+
+def check_picture(data, pic, report):
+    path = os.path.join(data, pic.file)
+    if not os.path.isfile(path):
+        return
+    img = Image.open(path).convert("RGB")
+    if img.size != pic.size:
+        report.fail(pic.file, "is %dx%d, the inventory says %dx%d" % (img.size + pic.size))
+        return
+    w, h = img.size
+    if pic.flip:
+        h *= 2
+    if pic.grid:
+        cols, rows = pic.grid
+        if w % cols or h % rows:
+            report.fail(pic.file, "%dx%d does not divide into %dx%d frames" % (w, h, cols, rows))
+        elif (w // cols, h // rows) != pic.frame:
+            report.fail(pic.file, "frames of %dx%d, expected %dx%d" % ((w // cols, h // rows) + pic.frame))
+    if pic.ext == ".tga":
+        with open(path, "rb") as f:
+            raw = f.read()
+        try:
+            tw, th, rows_ = images.read_tga(raw)
+        except images.TgaError as e:
+            report.fail(pic.file, str(e))
+            return
+        if (tw, th) != img.size or [p for row in rows_ for p in row] != list(img.getdata()):
+            report.fail(pic.file, "the game's TGA reading gives other pixels than the file holds")
+    pixels = list(img.getdata())
+    if pic.keyed:
+        dark = [p for p in pixels if p != (0, 0, 0) and min(p) < 16]
+        if dark:
+            report.fail(pic.file, "%d drawn pixels darker than (16, 16, 16), e.g. %s" % (len(dark), dark[0]))
+    else:
+        keyed = [p for p in pixels if images.packs_to_key(p)]
+        if keyed:
+            report.fail(pic.file, "%d pixels that the game would take for the transparent colour" % len(keyed))
+    if pic.margin and pic.grid:
+        px = img.load()
+        for x0, y0, fw, fh in _frames(pic):
+            border = [px[x0 + x, y0] for x in range(fw)] + [px[x0 + x, y0 + fh - 1] for x in range(fw)]
+            border += [px[x0, y0 + y] for y in range(fh)] + [px[x0 + fw - 1, y0 + y] for y in range(fh)]
+            if any(p != (0, 0, 0) for p in border):
+                report.fail(pic.file, "the frame at (%d, %d) touches its border" % (x0, y0))
+                break
+
+
+def check_font(data, path, report):
+    img = Image.open(os.path.join(data, path)).convert("RGB")
+    widths = images.glyph_widths(img)
+    gw, gh = img.size[0] // 16, img.size[1] // 16
+    px = img.load()
+    for ch in range(256):
+        x0, y0 = (ch % 16) * gw, (ch // 16) * gh
+        lit = [(x, y) for y in range(gh) for x in range(gw) if px[x0 + x, y0 + y] != (0, 0, 0)]
+        if 33 <= ch <= 126:
+            if not lit:
+                report.fail(path, "no glyph for %r" % chr(ch))
+            elif max(x for x, y in lit) == 0:
+                report.fail(path, "glyph %r lies in its cell's first column alone: the game measures it "
+                                  "as blank" % chr(ch))
+            elif max(x for x, y in lit) >= gw - 1:
+                report.fail(path, "glyph %r fills its cell to the last column" % chr(ch))
+            elif any(px[x0 + x, y0 + y][0] != px[x0 + x, y0 + y][1] for x, y in lit):
+                report.fail(path, "glyph %r is not grey: the game tints text by multiplying" % chr(ch))
+        elif lit:
+            report.fail(path, "cell %d should be blank" % ch)
+    return widths
+
+
+# ---- sounds and music -----------------------------------------------------------------------------------
+
+def check_sound(data, rel, report):
+    try:
+        with wave.open(os.path.join(data, rel), "rb") as w:
+            params = w.getparams()
+            frames = w.readframes(params.nframes)
+    except (wave.Error, EOFError, OSError) as e:
+        report.fail(rel, "does not decode: %s" % e)
+        return
+    if (params.nchannels, params.sampwidth, params.framerate) != (1, 2, 22050):
+        report.fail(rel, "expected 22050 Hz 16-bit mono, got %s" % (params,))
+    seconds = params.nframes / float(params.framerate)
+    if not 0.03 <= seconds <= 3.0:
+        report.fail(rel, "lasts %.2f s" % seconds)
+    samples = [int.from_bytes(frames[i:i + 2], "little", signed=True) for i in range(0, len(frames), 2)]
+    if max(abs(s) for s in samples) < 3000:
+        report.fail(rel, "is nearly silent")
+
+
+def check_music(data, report):
+    digests = {}
+    for name, rel in inventory.MUSIC.items():
+        path = os.path.join(data, rel)
+        if not os.path.isfile(path):
+            continue
+        run = subprocess.run(["sox", path, "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", "-"],
+                             capture_output=True)
+        if run.returncode != 0:
+            report.fail(rel, "does not decode: %s" % run.stderr.decode(errors="replace").strip())
+            continue
+        pcm = run.stdout
+        rate = int(subprocess.run(["soxi", "-r", path], capture_output=True, text=True).stdout.strip() or 0)
+        seconds = len(pcm) / 2.0 / max(1, rate)
+        if seconds < 15:
+            report.fail(rel, "the %s tune lasts only %.1f s" % (name, seconds))
+        loud = sum(1 for i in range(0, len(pcm), 2000) if abs(int.from_bytes(pcm[i:i + 2], "little",
+                                                                              signed=True)) > 1500)
+        if loud < len(pcm) / 2000 * 0.2:
+            report.fail(rel, "the %s tune is mostly silence" % name)
+        digests.setdefault(hashlib.sha256(pcm).hexdigest(), []).append(name)
+    for names in digests.values():
+        if len(names) > 1:
+            report.fail("music", "the tunes %s are the same" % ", ".join(names))
+
+
+# ---- levels ---------------------------------------------------------------------------------------------
+
+def find_picture(data, world, name):
+    """The image search of the game for a bare name: world folder, default folder, mapped folder."""
+    folders = [world, "default"]
+    if name in registry.MAPPED:
+        folders.append(registry.MAPPED[name])
+    for folder in folders:
+        for ext in IMAGE_EXTENSIONS:
+            if os.path.isfile(os.path.join(data, folder, name + ext)):
+                return True
+    return False
+
+
+def _pictures_of(block):
+    name = block.name.decode()
+    pictures = list(registry.TYPE_PICTURES.get(name, []))
+    # A block may name its own sheet or the type its cocoon releases; both must be found too.
+    if block.text("sprite"):
+        pictures.append(block.text("sprite"))
+    if block.text("monster_type"):
+        pictures += registry.TYPE_PICTURES.get(block.text("monster_type"), [])
+    return pictures
+
+
+def standing(tmap, c, r):
+    return (0 <= c < tmap.cols and 0 < r < tmap.rows - 1 and tmap.kind(c, r) != 2
+            and tmap.kind(c, r - 1) != 2 and tmap.solid(c, r + 1))
+
+
+def _land_from(tmap, c, r):
+    """Where a hero falling from standing row r in column c comes to rest, or None if it falls out."""
+    if tmap.kind(c, r) == 2 or tmap.kind(c, r - 1) == 2:
+        return None
+    while r < tmap.rows - 1:
+        if tmap.solid(c, r + 1):
+            return (c, r)
+        r += 1
+        if tmap.kind(c, r) == 2:
+            return None
+    return None
+
+
+def reachable(tmap, start):
+    """Every spot a hero can stand on from start by walking, falling and jumping."""
+    seen = {start}
+    todo = [start]
+    while todo:
+        c, r = todo.pop()
+        moves = []
+        for dc in (-1, 1):
+            moves.append(_land_from(tmap, c + dc, r))
+        for k in range(1, JUMP_ROWS + 1):
+            if tmap.kind(c, r - k) == 2 or tmap.kind(c, r - k - 1) == 2:
+                break
+            apex = r - k
+            for side in (-1, 1):
+                for d in range(0, DRIFT_COLUMNS + 1):
+                    cc = c + side * d
+                    if tmap.kind(cc, apex) == 2 or tmap.kind(cc, apex - 1) == 2:
+                        break
+                    moves.append(_land_from(tmap, cc, apex))
+        for m in moves:
+            if m and m not in seen:
+                seen.add(m)
+                todo.append(m)
+    return seen
+
+
+def check_level(data, rel, report, placed):
+    with open(os.path.join(data, rel), "rb") as f:
+        raw = f.read()
+    if b"\r" in raw:
+        report.fail(rel, "carriage returns: the game keeps them inside lines")
+    if any(b >= 0x80 for b in raw):
+        report.fail(rel, "bytes above 0x7F")
+    pf = PropertyFile(raw)
+    world = pf.type.decode("latin-1")
+    if world not in WORLDS:
+        report.fail(rel, "world word %r is not a world folder" % world)
+        return None
+    if not pf.blocks:
+        report.fail(rel, "no blocks: the game does not load it")
+        return None
+    # Every key=value line inside a block must come out as a pair; a lost line means a broken block.
+    for m in re.finditer(rb"\{([^{}]*)\}", raw):
+        lines = [ln for ln in m.group(1).split(b"\n") if b"=" in ln]
+        if len(lines) != len(Block(m.group(1)).pairs):
+            report.fail(rel, "a block lost key=value lines: %r" % m.group(1)[:60])
+    tmap = TileMap(pf.title)
+    if tmap.cols < 20 or tmap.rows < 13:
+        report.fail(rel, "map of %dx%d, smaller than the 20x13 view" % (tmap.cols, tmap.rows))
+        return None
+    rows = pf.title.strip(b"\n").split(b"\n")
+    if any(len(row) != tmap.cols for row in rows) or len(rows) != tmap.rows:
+        report.fail(rel, "map rows of unequal length")
+    if any(ch in pf.title for ch in b"{}"):
+        report.fail(rel, "braces in the map would open blocks")
+    for block in pf.blocks:
+        if block.name == b"land":
+            tmap.apply_land(block)
+    for c in range(tmap.cols):
+        for r in (0, 1):
+            if 0 < c < tmap.cols - 1 and tmap.solid(c, r):
+                report.fail(rel, "the top two rows must stay free (cell %d, %d)" % (c, r))
+        if not tmap.solid(c, tmap.rows - 1):
+            report.fail(rel, "the bottom row is open at column %d" % c)
+    heroes = [b for b in pf.blocks if b.name == b"hero"]
+    if not heroes:
+        report.fail(rel, "no hero block")
+        return None
+    hero = heroes[-1]
+    start = (int(number(hero.get(b"x"))), int(number(hero.get(b"y"))))
+    if not standing(tmap, *start):
+        report.fail(rel, "the hero does not start on the ground at %s" % (start,))
+    bosses = 0
+    for block in pf.blocks:
+        name = block.name.decode("latin-1")
+        if name in registry.LEVEL_BLOCKS:
+            continue
+        if name not in registry.TYPE_NAMES:
+            report.fail(rel, "block %r is not an object type" % name)
+            continue
+        placed.add(name)
+        bosses += name in registry.BOSSES
+        x, y = number(block.get(b"x")), number(block.get(b"y"))
+        if not (0 < x < tmap.cols and 0 <= y < tmap.rows) or tmap.kind(int(x), int(y)) == 2:
+            report.fail(rel, "%s at (%s, %s) is outside the level or inside a wall" % (name, x, y))
+        for pic in _pictures_of(block):
+            if not find_picture(data, world, pic):
+                report.fail(rel, "%s needs %r, which the %s world cannot find" % (name, pic, world))
+        if name == "show_label" and not find_picture(data, "menu/label", block.text("sprite_name")):
+            report.fail(rel, "show_label names a missing caption %r" % block.text("sprite_name"))
+    if not bosses:
+        spots = reachable(tmap, start)
+        if not any(r * 32 < GOAL_DIST for c, r in spots):
+            report.fail(rel, "the hero cannot climb to the goal")
+    return world, bosses
+
+
+def check_levels(data, report):
+    placed = {"hero"}
+    sequence = []
+    for rel in inventory.level_files():
+        if os.path.isfile(os.path.join(data, rel)):
+            sequence.append(check_level(data, rel, report, placed))
+    names = sorted(os.listdir(os.path.join(data, "levels")))
+    if names != [os.path.basename(f) for f in inventory.level_files()]:
+        report.fail("levels", "file names do not sort in play order: %s" % names)
+    expected = [(w, k == 2) for w in WORLDS for k in range(3)]
+    got = [(s[0], bool(s[1])) if s else None for s in sequence]
+    if got != expected:
+        report.fail("levels", "expected two climbs and a boss room per world in order, got %s" % got)
+    missing = [n for n in registry.TYPE_NAMES if n not in placed and n not in NOT_PLACED]
+    if missing:
+        report.fail("levels", "types no level places: %s" % ", ".join(missing))
+
+
+# ---- help pages -----------------------------------------------------------------------------------------
+
+def _image_size(data, rel_no_ext):
+    for ext in IMAGE_EXTENSIONS:
+        p = os.path.join(data, rel_no_ext.replace("\\", "/") + ext)
+        if os.path.isfile(p):
+            return Image.open(p).size
+    return None
+
+
+def check_help(data, report, small_widths, fonts):
+    names = sorted(n for n in os.listdir(os.path.join(data, "menu")) if re.match(r"help_page.*\.cfg$", n))
+    if names != [os.path.basename(f) for f in inventory.help_files()]:
+        report.fail("help", "pages do not sort in order: %s" % names)
+    for name in names:
+        rel = "menu/" + name
+        with open(os.path.join(data, rel), "rb") as f:
+            raw = f.read()
+        pf = PropertyFile(raw)
+        x0 = y0 = 0
+        text_font = "small_font"
+        for block in pf.blocks:
+            kind = block.name.decode()
+            x, y = int(number(block.get(b"x"))), int(number(block.get(b"y")))
+            if kind == "options":
+                x0 = int(number(block.get(b"text_x0"))) if block.get(b"text_x0") else x0
+                y0 = int(number(block.get(b"text_y0"))) if block.get(b"text_y0") else y0
+                text_font = block.text("text_font") or text_font
+                continue
+            if kind == "image":
+                src = block.text("src")
+                path = src[src.index("..") + 3:] if ".." in src else "menu\\" + src
+                size = _image_size(data, path)
+                if not size:
+                    report.fail(rel, "image %r not found" % src)
+                    continue
+                w, h = size
+            elif kind == "sprite":
+                src = block.text("src")
+                size = _image_size(data, src)
+                if not size:
+                    report.fail(rel, "sprite %r not found" % src)
+                    continue
+                cols = int(number(block.get(b"col"))) if block.get(b"col") else 4
+                rows = int(number(block.get(b"row"))) if block.get(b"row") else 4
+                fw, fh2 = size[0], size[1] * 2
+                if not cols or not rows or fw % cols or fh2 % rows:
+                    report.fail(rel, "sprite %r does not cut into %dx%d (with its mirror)" % (src, cols, rows))
+                    continue
+                last = max(int(number(block.get(b"frame_begin"))), int(number(block.get(b"frame_end"))))
+                if last >= cols * rows:
+                    report.fail(rel, "sprite %r has no frame %d" % (src, last))
+                w, h = fw // cols, fh2 // rows
+            elif kind == "string":
+                font = block.text("font")
+                if font not in fonts:
+                    report.fail(rel, "string in font %r, which is not a font of the menu folder" % font)
+                    continue
+                w, h = images.text_width(fonts[font][0], block.text("text")), fonts[font][1]
+            else:
+                report.fail(rel, "block %r is not a help element" % kind)
+                continue
+            if x < 0 or y < 0 or x + w > SCREEN[0] or y + h > HELP_BUTTON_TOP:
+                report.fail(rel, "%s at (%d, %d) of %dx%d leaves the page" % (kind, x, y, w, h))
+        lines = pf.title.split(b"\n")[:-1]
+        widths, glyph_h = fonts.get(text_font, (small_widths, 16))
+        for i, line in enumerate(lines):
+            wdt = images.text_width(widths, line.decode("latin-1"))
+            if x0 + wdt > SCREEN[0] - 10:
+                report.fail(rel, "line %d is %d pixels wide from x %d" % (i, wdt, x0))
+        if lines and y0 + 24 * (len(lines) - 1) + glyph_h > HELP_BUTTON_TOP:
+            report.fail(rel, "%d text lines run into the buttons" % len(lines))
+
+
+# ---- all ------------------------------------------------------------------------------------------------
+
+def check(data):
+    report = Report()
+    total = check_files(data, report)
+    for pic in inventory.all_pictures():
+        check_picture(data, pic, report)
+    fonts = {}
+    for name in ("small_font", "middle_font"):
+        rel = "menu/%s.tga" % name
+        if os.path.isfile(os.path.join(data, rel)):
+            widths = check_font(data, rel, report)
+            fonts[name] = (widths, Image.open(os.path.join(data, rel)).size[1] // 16)
+    for rel in inventory.sound_files():
+        if os.path.isfile(os.path.join(data, rel)):
+            check_sound(data, rel, report)
+    check_music(data, report)
+    check_levels(data, report)
+    if "small_font" in fonts:
+        check_help(data, report, fonts["small_font"][0], fonts)
+    return report, total

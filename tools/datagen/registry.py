@@ -1,0 +1,115 @@
+# The object type names a level may place, the pictures each type loads, and the names found in a world folder.
+from .inventory import COLOURS, SCORE_ITEMS
+
+_FIRST = (
+    "hero", "rainbow", "monster", "evil_cpillar", "cpillar", "monster_flight", "bee", "monster_bird", "bird",
+    "monster_spider", "spider", "monster_bug", "bug", "monster_boss_spider", "boss_spider", "cocon",
+    "cocon_scarab", "star", "star0", "star1", "star2", "star3", "star_fire", "popup_hints", "bubble",
+    "show_label", "gull", "barrel", "parrot", "mouse", "fort", "dynamite", "dynamite_splinters", "seaman", "gun",
+    "gun_kernel", "gun_kernel_splinters", "monkey", "horizontal_shot", "boss_piratic", "amoeba", "scarab",
+    "golem", "mummy", "fierball", "fierball_splinters", "bomber_scull", "scull_bomb", "scull_bomb_splinters",
+    "bomber_met", "necroarch", "mm", "gum", "angel", "angel_milk", "angel_milk_drops", "caramel_head", "caramel",
+    "bear", "wand", "wand_left", "boss_caramel", "bonus", "bonus_add_life", "bonus_hero_accel",
+    "bonus_add_rainbow", "bonus_fast_rainbows", "bonus_add_10p_step", "bonus_add_100p_rainbow",
+    "bonus_add_1000p_jump", "bonus_yellow_books", "bonus_blue_books", "bonus_red_ball", "bonus_green_ball",
+    "bonus_yellow_ball", "bonus_add_star_0", "bonus_add_star_1", "bonus_add_star_2", "bonus_add_star_3",
+    "bf_casket",
+)
+
+
+def type_names():
+    names = list(_FIRST)
+    for item in SCORE_ITEMS:
+        names += [item, "casket_" + item]
+    names += ["%s_diamond" % c for c in COLOURS]
+    names += ["bonus_%s_cane" % c for c in COLOURS]
+    return names
+
+
+TYPE_NAMES = tuple(type_names())
+
+# Blocks of a level that are settings, not objects.
+LEVEL_BLOCKS = ("hero", "land", "level_type", "add_back", "water", "save_parameters", "hero_params")
+
+BOSSES = ("boss_spider", "monster_boss_spider", "boss_piratic", "necroarch", "boss_caramel")
+
+# Pictures that are found in another world's folder whatever world is current.
+MAPPED = {}
+for _folder, _names in (
+    ("piratic", ("barrel", "boss_claw", "boss_death", "boss_jump", "boss_tile", "explode", "fort", "fort_down",
+                 "fort_expl", "fort_expl_small", "gull", "gun", "gun_expl", "gun_expl_small", "monkey_run1",
+                 "monkey_run2", "monkey_death", "mouse", "parrot", "seaworm_run1", "seaworm_run2",
+                 "seaworm_death")),
+    ("egypt", ("amoeba", "scarab", "golem_run1", "golem_run2", "golem_death", "mummy_run1", "mummy_run2",
+               "mummy_death", "fierball", "fierball_small", "bomber_scull", "scull_bomb", "scull_bomb_splinters",
+               "scull", "scull_bomb_small", "metal", "metal_bomb", "metal_bomb_small", "bomber_met",
+               "necroarch")),
+    ("caramel", ("mm_run", "mm_death", "gum", "milk", "milk_small", "angel", "angel_milk", "angel_milk_drops",
+                 "caramel_run1", "caramel_run2", "caramel_death", "caramel_run3", "caramel_run4",
+                 "caramel_attack1", "caramel_attack2", "caramel_head", "bear", "wand_end", "wand_tile")),
+):
+    for _name in _names:
+        MAPPED[_name] = _folder
+
+_RUNNER = ("_run1", "_run2", "_death")
+_SPARKLES = "bonuses/bonus_stars"
+
+# The pictures each type loads by bare name (the "sprite" key of a monster block replaces the first one).
+TYPE_PICTURES = {
+    "hero": ["boy_ss", "boy_run", "boy_jump", "boy_death", "girl_ss", "girl_run", "girl_jump", "girl_death",
+             "boy_winds", "green_ball"],
+    "rainbow": ["r0000", "s0000"],
+    "monster": ["cpillar"], "evil_cpillar": ["cpillar"], "cpillar": ["cpillar"],
+    "monster_flight": ["bee"], "bee": ["bee"], "monster_bird": ["bird"], "bird": ["bird"],
+    "monster_spider": ["spider"], "spider": ["spider"], "monster_bug": ["bug"], "bug": ["bug"],
+    "monster_boss_spider": ["boss_spider_move", "boss_spider_dead", "boss_bar"],
+    "boss_spider": ["boss_spider_move", "boss_spider_dead", "boss_bar"],
+    "cocon": ["cocons", "bee"], "cocon_scarab": ["cocons", "scarab"],
+    "star": ["stars", "stars_fire"], "star0": ["stars", "stars_fire"], "star1": ["stars", "stars_fire"],
+    "star2": ["stars", "stars_fire"], "star3": ["stars", "stars_fire"], "star_fire": ["stars_fire"],
+    "popup_hints": [], "bubble": ["bubble"], "show_label": [],
+    "gull": ["gull"], "barrel": ["barrel"], "parrot": ["parrot", "barrel"], "mouse": ["mouse"],
+    "fort": ["fort", "fort_down", "fort_expl", "fort_expl_small", "explode"] + ["seaworm" + s for s in _RUNNER],
+    "dynamite": ["fort_expl", "explode", "fort_expl_small"], "dynamite_splinters": ["fort_expl_small"],
+    "seaman": ["seaworm" + s for s in _RUNNER],
+    "gun": ["gun", "gun_expl", "explode", "gun_expl_small"],
+    "gun_kernel": ["gun_expl", "explode", "gun_expl_small"], "gun_kernel_splinters": ["gun_expl_small"],
+    "monkey": ["monkey" + s for s in _RUNNER] + ["gun_expl_small"], "horizontal_shot": ["gun_expl_small"],
+    "boss_piratic": ["boss_jump", "boss_death", "boss_claw", "boss_tile", "boss_bar"],
+    "amoeba": ["amoeba"], "scarab": ["scarab"],
+    "golem": ["golem" + s for s in _RUNNER],
+    "mummy": ["mummy" + s for s in _RUNNER] + ["fierball", "fierball_small"],
+    "fierball": ["fierball", "fierball_small"], "fierball_splinters": ["fierball_small"],
+    "bomber_scull": ["scull", "scull_bomb", "scull_bomb_small"],
+    "scull_bomb": ["scull_bomb", "scull_bomb_small"], "scull_bomb_splinters": ["scull_bomb_small"],
+    "bomber_met": ["metal", "metal_bomb", "metal_bomb_small"],
+    "necroarch": ["boss_move", "boss_dead", "fire", "boss_bar", "fierball", "metal"],
+    "mm": ["mm_run", "mm_death"], "gum": ["gum"], "angel": ["angel", "milk", "milk_small"],
+    "angel_milk": ["milk", "milk_small"], "angel_milk_drops": ["milk_small"], "caramel_head": ["caramel_head"],
+    "caramel": ["caramel" + s for s in _RUNNER]
+               + ["caramel_run3", "caramel_run4", "caramel_attack1", "caramel_attack2", "caramel_head"],
+    "bear": ["bear"], "wand": ["wand_end", "wand_tile"], "wand_left": ["wand_end", "wand_tile"],
+    "boss_caramel": ["boss_move", "boss_dead", "boss_bar", "gum", "mm_run", "angel", "bear", "caramel_run1"],
+    "bonus": ["bonus00", _SPARKLES],
+    "bonus_add_life": ["bonuses/bonus_life", _SPARKLES],
+    "bonus_hero_accel": ["bonuses/bonus_hero_accel", _SPARKLES],
+    "bonus_add_rainbow": ["bonuses/bonus_add_rainbow", _SPARKLES],
+    "bonus_fast_rainbows": ["bonuses/bonus_fast_rainbows", _SPARKLES],
+    "bonus_add_10p_step": ["bonuses/rings/ring_cyan", _SPARKLES],
+    "bonus_add_100p_rainbow": ["bonuses/rings/ring_red", _SPARKLES],
+    "bonus_add_1000p_jump": ["bonuses/rings/ring_purple", _SPARKLES],
+    "bonus_yellow_books": ["bonuses/books/yellow_book", _SPARKLES],
+    "bonus_blue_books": ["bonuses/books/blue_book", _SPARKLES],
+    "bonus_red_ball": ["bonuses/balls/red_ball", _SPARKLES],
+    "bonus_green_ball": ["bonuses/balls/green_ball", _SPARKLES, "green_ball"],
+    "bonus_yellow_ball": ["bonuses/balls/yellow_ball", _SPARKLES],
+    "bonus_add_star_0": ["stars"], "bonus_add_star_1": ["stars"], "bonus_add_star_2": ["stars"],
+    "bonus_add_star_3": ["stars"],
+    "bf_casket": ["bf_casket", _SPARKLES],
+}
+for _item in SCORE_ITEMS:
+    TYPE_PICTURES[_item] = ["bonuses/scores/" + _item, _SPARKLES]
+    TYPE_PICTURES["casket_" + _item] = ["bonuses/scores/" + _item, _SPARKLES]
+for _c in COLOURS:
+    TYPE_PICTURES["%s_diamond" % _c] = ["bonuses/diamonds/%s_diamond" % _c, _SPARKLES]
+    TYPE_PICTURES["bonus_%s_cane" % _c] = ["bonuses/staffs/%s_cane" % _c, _SPARKLES]
