@@ -56,9 +56,14 @@ __attribute__((always_inline)) inline void BlurInterior(uint16_t* pixels, uint32
   }
 }
 
-// The usual format gets a second build for processors with wider vectors, picked when the program starts.
-__attribute__((target_clones("avx2", "default"))) void BlurInterior565(uint16_t* pixels, uint32_t width,
-                                                                       uint32_t height) {
+// On x86 the usual format gets a second build for processors with wider vectors, picked when the program starts.
+#if defined(__x86_64__)
+#define WIDER_VECTOR_BUILD __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_VECTOR_BUILD
+#endif
+
+WIDER_VECTOR_BUILD void BlurInterior565(uint16_t* pixels, uint32_t width, uint32_t height) {
   BlurInterior(pixels, width, height, Format565{});
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "base/directdrawgraph/graph_creator.h"
 #include "base/directdrawgraph/pixel_format.h"
@@ -128,6 +129,28 @@ TEST(Blits, ClippingOfTargetAndSource) {
     EXPECT_EQ(changed, c.changed) << c.what;
     if (c.changed) {
       EXPECT_EQ(target.GetPixel(c.atX, c.atY), source.GetPixel(c.fromX, c.fromY)) << c.what;
+    }
+  }
+}
+
+TEST(Blits, RectanglesThatOnlyTouchMeet) {
+  struct Case {
+    Rect a, b;
+    bool meet;
+    Rect result;
+  } cases[] = {
+      {{0, 0, 10, 10}, {5, 5, 20, 20}, true, {5, 5, 10, 10}},
+      {{0, 0, 10, 10}, {10, 0, 20, 10}, true, {10, 0, 10, 10}},  // sharing an edge: met, nothing inside
+      {{0, 0, 10, 10}, {11, 0, 20, 10}, false, {}},
+      {{0, 0, 10, 10}, {2, 2, 4, 4}, true, {2, 2, 4, 4}},
+      {{10, 10, 0, 0}, {5, 5, 20, 20}, true, {5, 5, 10, 10}},  // edges given in either order
+  };
+  for (const Case& c : cases) {
+    Rect result{-1, -1, -1, -1};
+    EXPECT_EQ(IntersectRects(&result, c.a, c.b), c.meet) << c.b.left;
+    if (c.meet) {
+      EXPECT_EQ((std::vector<int>{result.left, result.top, result.right, result.bottom}),
+                (std::vector<int>{c.result.left, c.result.top, c.result.right, c.result.bottom}));
     }
   }
 }
