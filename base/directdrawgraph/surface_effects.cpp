@@ -16,18 +16,35 @@ __attribute__((always_inline)) inline uint16_t Even(uint16_t pixel, const Channe
   return static_cast<uint16_t>((pixel & c.mask & ~(1u << c.shift)) >> c.shift);
 }
 
+// A channel's even part times 2^k.
+template <int K, class Channel>
+__attribute__((always_inline)) inline uint16_t Weighted(uint16_t pixel, const Channel& c) {
+  return static_cast<uint16_t>(Even(pixel, c) << K);
+}
+
+// With the channel known when compiling, the two shifts fold into one.
+template <int K, uint16_t Mask, uint16_t Shift>
+__attribute__((always_inline)) inline uint16_t Weighted(uint16_t pixel, const FixedChannel<Mask, Shift>&) {
+  constexpr uint16_t even = Mask & ~(1u << Shift);
+  if constexpr (Shift >= K)
+    return static_cast<uint16_t>((pixel & even) >> (Shift - K));
+  else
+    return static_cast<uint16_t>((pixel & even) << (K - Shift));
+}
+
 // A pixel's blurred channel is its eight neighbours halved into it one after another. That equals one sum of
 // the neighbours' even parts weighted by powers of two, shifted down by 8 (each halving drops the neighbour's
 // odd bit); only the left neighbour's term waits for the pixel just written. The rest is summed over whole rows
 // at once, one channel at a time, so the compiler makes vector code of it.
 // Always inlined, so that each build of the caller gets vector code of its own width.
 template <class Channel>
-__attribute__((always_inline)) inline void BlurSums(uint16_t* sums, const uint16_t* up, const uint16_t* row, const uint16_t* down, int32_t n,
-              const Channel& c) {
+__attribute__((always_inline)) inline void BlurSums(uint16_t* sums, const uint16_t* up, const uint16_t* row,
+                                                    const uint16_t* down, int32_t n, const Channel& c) {
   for (int32_t i = 0; i < n; ++i)
-    sums[i] = static_cast<uint16_t>(((row[i] & c.mask) >> c.shift) + Even(up[i - 1], c) + (Even(down[i - 1], c) << 2) +
-                                    (Even(up[i], c) << 3) + (Even(down[i], c) << 4) + (Even(up[i + 1], c) << 5) +
-                                    (Even(row[i + 1], c) << 6) + (Even(down[i + 1], c) << 7));
+    sums[i] = static_cast<uint16_t>(((row[i] & c.mask) >> c.shift) + Weighted<0>(up[i - 1], c) +
+                                    Weighted<2>(down[i - 1], c) + Weighted<3>(up[i], c) + Weighted<4>(down[i], c) +
+                                    Weighted<5>(up[i + 1], c) + Weighted<6>(row[i + 1], c) +
+                                    Weighted<7>(down[i + 1], c));
 }
 
 template <class Format>
