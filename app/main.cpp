@@ -6,6 +6,7 @@
 #include "base/common/log.h"
 #include "base/framework/framework_window.h"
 #include "base/framework/system_report.h"
+#include "base/framework/util.h"
 #include "base/platform/script.h"
 #include "base/platform/system_info.h"
 #include "base/platform/window.h"
@@ -25,6 +26,9 @@ class MainWindow : public FrameworkWindow {
 };
 
 }  // namespace
+
+// The Util service is made before main, like the engine's other statics, so its start leads the log.
+static Util* const startUtil = GetUtil();
 
 int main(int, char**) {
   LogMessage("info: %s\n", FileVersionText("").CStr());

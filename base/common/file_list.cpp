@@ -24,3 +24,5 @@ FileList::FileList(const char* wildcardPath) {
   failed = found.empty();
   for (const std::string& name : found) names.PushBack(MiniString(name.c_str(), static_cast<uint32_t>(name.size())));
 }
+
+bool FileSearchFinds(const char* wildcardPath) { return !platform::ListMatchingNames(wildcardPath).empty(); }

@@ -26,3 +26,6 @@ class FileList : public FileListBase {
  public:
   explicit FileList(const char* wildcardPath);
 };
+
+// True when a search of the path finds anything, files and folders alike; wildcards match.
+bool FileSearchFinds(const char* wildcardPath);

@@ -19,12 +19,6 @@ using disk_audio::Mark;
 
 std::string ProgramPath(const std::string& name) { return TestFolderProgramPath() + name; }
 
-// sox writes the stream files: a tone of the given length, at half scale.
-void MakeTone(const std::string& name, double seconds) {
-  std::string command = "sox -n -r 22050 -c 1 " + name + " synth " + std::to_string(seconds) + " sine 440 vol 0.5";
-  ASSERT_EQ(RunInTestFolder(command + " 2>/dev/null"), 0) << command;
-}
-
 class DiskAudio : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,7 +29,7 @@ class DiskAudio : public testing::Test {
 };
 
 TEST(AudioWithoutDevice, EveryCallIsAQuietNoOp) {
-  MakeTone("tone.wav", 0.2);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.2));
   WriteTestFile("tune.mod", module_files::Mod(true));
   for (const char* driver : {"dummy", "nosuchdriver"}) {
     setenv("SDL_AUDIODRIVER", driver, 1);
@@ -64,11 +58,11 @@ TEST_F(DiskAudio, StartsOnceOnTheDefaultDevice) {
 }
 
 TEST_F(DiskAudio, EveryFormatPlaysAudibly) {
-  MakeTone("tone.wav", 0.5);
-  MakeTone("tone.ogg", 0.5);
-  MakeTone("tone.mp3", 0.5);
-  MakeTone("tone.mp2", 0.5);
-  MakeTone("-b 16 tone.aif", 0.5);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.5));
+  ASSERT_TRUE(disk_audio::MakeTone("tone.ogg", 0.5));
+  ASSERT_TRUE(disk_audio::MakeTone("tone.mp3", 0.5));
+  ASSERT_TRUE(disk_audio::MakeTone("tone.mp2", 0.5));
+  ASSERT_TRUE(disk_audio::MakeTone("-b 16 tone.aif", 0.5));
   ASSERT_EQ(RunInTestFolder("cp tone.mp2 tone.mp1 && cp tone.aif tone.aif.zz"), 0);
   WriteTestFile("tune.mod", module_files::Mod(true));
   WriteTestFile("tune.s3m", module_files::S3m());
@@ -106,9 +100,9 @@ TEST_F(DiskAudio, EveryFormatPlaysAudibly) {
 }
 
 TEST_F(DiskAudio, BrokenFilesDoNotLoad) {
-  MakeTone("tone.wav", 0.3);
-  MakeTone("tone.ogg", 0.3);
-  MakeTone("tone.mp3", 0.3);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.3));
+  ASSERT_TRUE(disk_audio::MakeTone("tone.ogg", 0.3));
+  ASSERT_TRUE(disk_audio::MakeTone("tone.mp3", 0.3));
   std::string wav = ReadTestFile("tone.wav"), ogg = ReadTestFile("tone.ogg"), mp3 = ReadTestFile("tone.mp3");
   std::string mod = module_files::Mod(true);
   WriteTestFile("empty.wav", "");
@@ -133,7 +127,7 @@ TEST_F(DiskAudio, BrokenFilesDoNotLoad) {
 }
 
 TEST_F(DiskAudio, FullPanLeavesTheOtherSideSilent) {
-  MakeTone("tone.wav", 0.6);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.6));
   AudioHandle sound = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   ASSERT_NE(sound, 0u);
   const struct {
@@ -154,7 +148,7 @@ TEST_F(DiskAudio, FullPanLeavesTheOtherSideSilent) {
 }
 
 TEST_F(DiskAudio, VolumeScalesTheOutputAndAttributesAreClamped) {
-  MakeTone("tone.wav", 0.6);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.6));
   AudioHandle sound = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   ASSERT_NE(sound, 0u);
   double full = 0;
@@ -181,7 +175,7 @@ TEST_F(DiskAudio, VolumeScalesTheOutputAndAttributesAreClamped) {
 }
 
 TEST_F(DiskAudio, MusicLoopsPastTheEndOfItsFile) {
-  MakeTone("short.ogg", 0.3);
+  ASSERT_TRUE(disk_audio::MakeTone("short.ogg", 0.3));
   WriteTestFile("beep.mod", module_files::Mod(false, 3));  // a 0.12 s beep every 0.48 s when it loops
   AudioHandle stream = StreamCreateFile(ProgramPath("short.ogg").c_str(), AUDIO_STREAM_MUSIC | AUDIO_SAMPLE_LOOP);
   AudioHandle module = MusicLoad(ProgramPath("beep.mod").c_str(), AUDIO_SAMPLE_LOOP);
@@ -204,7 +198,7 @@ TEST_F(DiskAudio, MusicLoopsPastTheEndOfItsFile) {
 }
 
 TEST_F(DiskAudio, ReplayingASoundRestartsItAndLeavesOthersAlone) {
-  MakeTone("half.wav", 0.5);
+  ASSERT_TRUE(disk_audio::MakeTone("half.wav", 0.5));
   AudioHandle first = StreamCreateFile(ProgramPath("half.wav").c_str(), 0);
   AudioHandle second = StreamCreateFile(ProgramPath("half.wav").c_str(), 0);
   ASSERT_NE(first, 0u);
@@ -224,7 +218,7 @@ TEST_F(DiskAudio, ReplayingASoundRestartsItAndLeavesOthersAlone) {
 }
 
 TEST_F(DiskAudio, PauseHoldsEverySoundUntilStart) {
-  MakeTone("tone.wav", 1.0);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 1.0));
   AudioHandle playing = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   AudioHandle later = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   ASSERT_TRUE(StreamPlay(playing, true, 0));
@@ -243,7 +237,7 @@ TEST_F(DiskAudio, PauseHoldsEverySoundUntilStart) {
 }
 
 TEST_F(DiskAudio, MoreSoundsThanTheFirstSixtyFourChannelsPlayTogether) {
-  MakeTone("tone.wav", 1.0);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 1.0));
   std::vector<AudioHandle> sounds;
   for (int i = 0; i < 70; ++i) sounds.push_back(StreamCreateFile(ProgramPath("tone.wav").c_str(), 0));
   for (AudioHandle sound : sounds) {
@@ -264,7 +258,7 @@ TEST_F(DiskAudio, MoreSoundsThanTheFirstSixtyFourChannelsPlayTogether) {
 }
 
 TEST_F(DiskAudio, FreeingTheOutputInvalidatesEveryHandle) {
-  MakeTone("tone.wav", 0.3);
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.3));
   AudioHandle sound = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   ASSERT_TRUE(StreamPlay(sound, true, 0));
   AudioFree();

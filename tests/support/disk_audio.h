@@ -81,6 +81,16 @@ inline Level Listen(size_t start, double fromSeconds, double toSeconds) {
   return Measure(start + Seconds(fromSeconds), start + Seconds(toSeconds));
 }
 
+// A 440 Hz tone at half scale, written by sox into the test folder (the name may carry sox options before it,
+// and a folder, which is made).
+inline bool MakeTone(const std::string& name, double seconds) {
+  std::string file = name.substr(name.rfind(' ') == std::string::npos ? 0 : name.rfind(' ') + 1);
+  std::string folder = file.find('/') == std::string::npos ? "." : file.substr(0, file.rfind('/'));
+  std::string command = "mkdir -p " + folder + " && sox -n -r 22050 -c 1 " + name + " synth " +
+                        std::to_string(seconds) + " sine 440 vol 0.5 2>/dev/null";
+  return RunInTestFolder(command) == 0;
+}
+
 constexpr double kAudible = 300;  // RMS above this counts as sound; silence measures exactly 0
 
 }  // namespace disk_audio
