@@ -1,23 +1,45 @@
-// The Util service's image search, current world and name mapping plug in here; until they do, names are paths
-// as they stand, there is no world and no mapping. The graphics log speaks only while the factory holds a Util.
+// The graphics layer's image search, world and mappings come from the factory's Util service; without one,
+// names are paths as they stand, there is no world and no mapping, and the graphics log stays silent.
 #include "base/directdrawgraph/graph_util.h"
 
 #include <cstdarg>
 
-#include "base/common/log.h"
 #include "base/directdrawgraph/graph_creator.h"
+#include "base/framework/util.h"
 
-ResolvedImage ResolveImageName(const char* name) { return ResolvedImage{MiniString(name ? name : ""), LOCATION_NONE}; }
+namespace {
+constexpr uint32_t kPathBuffer = 260;
 
-MiniString CurrentWorld() { return MiniString(); }
+Util* FactoryUtil() {
+  GraphCreator* graph = LiveGraphCreator();
+  return graph ? graph->GetUtil() : nullptr;
+}
+}  // namespace
 
-MiniString ImageMapping(const char*) { return MiniString(); }
+ResolvedImage ResolveImageName(const char* name) {
+  const char* text = name ? name : "";
+  Util* util = FactoryUtil();
+  if (!util) return ResolvedImage{MiniString(text), LOCATION_NONE};
+  char path[kPathBuffer];
+  FileLocation location = util->ResolveImage(text, path, kPathBuffer);
+  return ResolvedImage{MiniString(path), location};
+}
+
+MiniString CurrentWorld() {
+  Util* util = FactoryUtil();
+  return MiniString(util ? util->GetWorld() : "");
+}
+
+MiniString ImageMapping(const char* name) {
+  Util* util = FactoryUtil();
+  return MiniString(util && name ? util->GetMapping(name) : "");
+}
 
 void GraphLog(const char* format, ...) {
-  GraphCreator* graph = LiveGraphCreator();
-  if (!graph || !graph->GetUtil()) return;
+  Util* util = FactoryUtil();
+  if (!util) return;
   va_list arguments;
   va_start(arguments, format);
-  LogMessageV(format, arguments);
+  util->LogV(format, arguments);
   va_end(arguments);
 }

@@ -4,18 +4,10 @@
 #include <cstdarg>
 #include <cstdint>
 
+#include "base/framework/file_location.h"
+
 class CommandHandler;
 class SoundManager;
-
-// Where a file finder found a name.
-enum FileLocation {
-  LOCATION_NONE = 0,
-  LOCATION_EXACT = 1,           // the name exists as passed
-  LOCATION_WITH_EXTENSION = 2,  // the name plus an image extension exists
-  LOCATION_WORLD = 3,           // in the current world folder
-  LOCATION_DEFAULT = 4,         // in the data folder's "default\" folder
-  LOCATION_MAPPED = 5,          // in the folder mapped to the name
-};
 
 // The controls as bits, as ReadControls returns them.
 enum InputBits : uint32_t {
