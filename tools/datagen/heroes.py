@@ -143,11 +143,11 @@ def _wings():
     """Wings of a hero facing right: the root at the frame's right edge, the feathers reaching left."""
     def frame(k):
         p = Pen(64, 64)
-        lift = (-30, -10, 12, -10)[k]
-        root = (58, 24)
+        lift = (-25, -8, 10, -8)[k]
+        root = (58, 30)
         for n in range(5):
-            a = math.radians(200 + lift + n * 16)
-            length = 44 - n * 5
+            a = math.radians(195 + lift + n * 14)
+            length = 40 - n * 5
             tip = (root[0] + length * math.cos(a), root[1] + length * math.sin(a))
             colour = (255, 255, 255) if n % 2 == 0 else (220, 232, 255)
             p.line([root, tip], colour, 7 - n * 0.6)

@@ -161,8 +161,9 @@ def info_panel():
     img = vertical_gradient(w, h, [(0, (90, 70, 150)), (0.15, PANEL_DARK), (1, (40, 30, 72))])
     d = ImageDraw.Draw(img)
     d.line([(0, 0), (w, 0)], fill=GOLD, width=2)
-    for x0, x1 in ((12, 176), (184, 290), (298, 584), (592, 634)):
-        d.rounded_rectangle([x0, 6, x1, 62], radius=8, fill=(36, 28, 64), outline=PANEL_LIGHT)
+    # Boxes under the score (21, 32), the kills (192, 32), the bonus note (303 and 352) and the lives (620, 42).
+    for x0, x1 in ((12, 176), (184, 290), (298, 584), (592, 636)):
+        d.rounded_rectangle([x0, 5, x1, 65], radius=8, fill=(36, 28, 64), outline=PANEL_LIGHT)
     for text, x in (("SCORE", 22), ("KILLS", 194)):
         t = text_image(text, 12, GOLD, stroke=1, pad=1)
         img.paste(t, (x, 10), t.convert("L").point(lambda v: 255 if v > 0 else 0))
