@@ -86,6 +86,24 @@ void AlphaMapRow(uint16_t* target, const uint16_t* source, const uint8_t* opacit
   for (int32_t i = 0; i < n; ++i) target[i] = BlendPixel(source[i], target[i], f, opacity[i]);
 }
 
+// Short rows (tiles, glyphs, sprite frames) are copied in place, 16 bytes at a time: a library call per row
+// costs more than the copy itself. Long rows go to the library's copy.
+inline void CopyRow(uint16_t* target, const uint16_t* source, int32_t n) {
+  typedef uint16_t Block __attribute__((vector_size(16)));
+  constexpr int32_t kPerBlock = int32_t(sizeof(Block) / sizeof(uint16_t));
+  if (n > 16 * kPerBlock) {
+    memcpy(target, source, size_t(n) * sizeof(uint16_t));
+    return;
+  }
+  int32_t i = 0;
+  for (; i + kPerBlock <= n; i += kPerBlock) {
+    Block block;
+    memcpy(&block, source + i, sizeof block);
+    memcpy(target + i, &block, sizeof block);
+  }
+  for (; i < n; ++i) target[i] = source[i];
+}
+
 // Rows of whole surfaces lie back to back, so two different surfaces of one width copy as a single block.
 void CopyRows(const BlitArea& a, bool keyed, uint16_t key, bool sameSurface) {
   if (!keyed && !sameSurface && a.width > 0 && uint32_t(a.width) == a.sourceStride &&
@@ -98,8 +116,10 @@ void CopyRows(const BlitArea& a, bool keyed, uint16_t key, bool sameSurface) {
   for (int32_t r = 0; r < a.height; ++r, s += a.sourceStride, d += a.targetStride) {
     if (keyed)
       CopyRowKeyed(d, s, a.width, key);
-    else
+    else if (sameSurface)
       memmove(d, s, size_t(a.width) * sizeof(uint16_t));
+    else
+      CopyRow(d, s, a.width);
   }
 }
 
