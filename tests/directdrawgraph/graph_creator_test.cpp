@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "base/directdrawgraph/display.h"
@@ -14,6 +15,7 @@
 #include "base/directdrawgraph/sprite.h"
 #include "base/directdrawgraph/surface_16.h"
 #include "base/directdrawgraph/tiles.h"
+#include "base/framework/util.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -71,6 +73,40 @@ TEST_F(GraphCreatorTest, EachKindIsCachedApart) {
   }
   EXPECT_EQ(Count(ReadTestFile("test.log"), "#### destroy Surface16Base ball.bmp\n"), 3)
       << "the picture, its flipped twin and the tile layer's own copy";
+}
+
+// The world a picture came from is part of its key: world pictures are not found from another world, "default"
+// ones from every world, and surfaces by the file they resolve to.
+TEST_F(GraphCreatorTest, WorldPicturesStayInTheirWorld) {
+  ASSERT_EQ(RunInTestFolder("mkdir -p data/insect data/piratic data/default && "
+                            "convert -size 8x4 xc:red BMP3:data/insect/bee.bmp && "
+                            "convert -size 12x4 xc:red BMP3:data/piratic/bee.bmp && "
+                            "convert -size 4x4 xc:red BMP3:data/default/tree.bmp && "
+                            "convert -size 6x4 xc:red BMP3:data/piratic/tree.bmp"),
+            0);
+  Util* util = GetUtil();
+  util->SetWorld("insect");
+  graph->SetUtil(util);
+  Sprite* insectBee = graph->GetSprite("bee", 4, 4);
+  Sprite* tree = graph->GetSprite("tree", 4, 4);
+  Surface* insectTree = graph->GetSurface("tree", false);
+  EXPECT_STREQ(insectBee->GetFolder(), "insect");
+  EXPECT_STREQ(tree->GetFolder(), "default");
+
+  util->SetWorld("piratic");
+  Sprite* pirateBee = graph->GetSprite("bee", 4, 4);
+  EXPECT_NE(pirateBee, insectBee);
+  EXPECT_STREQ(pirateBee->GetFolder(), "piratic");
+  Sprite* treeAgain = graph->GetSprite("tree", 4, 4);
+  EXPECT_EQ(treeAgain, tree) << "found under \"default\" although this world has a picture of that name";
+  Surface* pirateTree = graph->GetSurface("tree", false);
+  EXPECT_NE(pirateTree, insectTree);
+  EXPECT_EQ(pirateTree->GetWidth(), 6u);
+
+  for (GraphObject* object : std::initializer_list<GraphObject*>{insectBee, tree, insectTree, pirateBee, treeAgain,
+                                                                pirateTree})
+    object->Release();
+  graph->SetUtil(nullptr);
 }
 
 TEST_F(GraphCreatorTest, ForgetAllMakesCachedObjectsCountAsGone) {
