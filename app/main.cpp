@@ -4,6 +4,8 @@
 
 #include "base/common/ini_file.h"
 #include "base/common/log.h"
+#include "base/directdrawgraph/display.h"
+#include "base/directdrawgraph/graph.h"
 #include "base/framework/framework_window.h"
 #include "base/framework/system_report.h"
 #include "base/framework/util.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-// The game's window with the base class's hooks, until the application object takes its place.
+// The game's window with the base class's hooks and an empty display, until the application object takes its
+// place.
 class MainWindow : public FrameworkWindow {
  public:
   MainWindow() {
@@ -23,6 +26,19 @@ class MainWindow : public FrameworkWindow {
     IniFile options(options::kFileName, 1);
     fullScreen = options.GetInt("screen", "fullscreen", options::kScreenFullscreenDefault) != 0;
   }
+  // The factory owns the display and destroys it at exit.
+  bool Init() override {
+    display = GetGraph()->CreateDisplay(GetWindow(), 640, 480, fullScreen, 16);
+    return display != nullptr;
+  }
+  bool Render() override {
+    if (!display) return true;
+    display->DrawToBack(0, 0, display->GetScreen(), nullptr);
+    return display->Present();
+  }
+
+ private:
+  Display* display = nullptr;
 };
 
 }  // namespace

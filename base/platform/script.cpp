@@ -248,7 +248,7 @@ void TakeShots(int64_t upToPass) {
       std::string folder = shot.path.substr(0, slash);
       if (!IsFolder(folder.c_str())) CreateFolder(folder.c_str());
     }
-    if (!SaveBackBufferBmp(shot.path.c_str())) {
+    if (!SavePresentedFrameBmp(shot.path.c_str())) {
       fprintf(stderr, "script %s: shot %s at pass %lld could not be written\n", run.name.c_str(), shot.path.c_str(),
               static_cast<long long>(shot.pass));
       run.shotFailed = true;

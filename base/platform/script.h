@@ -7,7 +7,7 @@
 //   at 12 char a            one character
 //   at 20 mouse 320 240     move, in 640 x 480 coordinates
 //   at 21 click left        also right, middle; "double" after it for a double click
-//   at 40 shot out/menu.bmp save the back buffer, as it is after pass 40, as a 24-bit BMP
+//   at 40 shot out/menu.bmp save the frame last presented by pass 40, as a 24-bit BMP
 //   at 900 quit             close the window as the close button does
 //
 // Passes count from 0; "at" lines come in pass order. Without a quit line the window is closed in the pass

@@ -1,4 +1,4 @@
-// The back buffer, its present step and its BMP snapshot.
+// The back buffer, its conversion into the presented frame, and BMP pictures of it.
 #include "base/platform/video.h"
 
 #include <vector>
@@ -9,8 +9,8 @@
 namespace platform {
 namespace {
 
-uint16_t backBuffer[kBackBufferWidth * kBackBufferHeight];
-PresentFunction presentFunction = nullptr;
+uint16_t backBuffer[kBackBufferPixels];
+uint32_t presentedFrame[kBackBufferPixels];
 
 void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -20,46 +20,52 @@ void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 uint16_t* BackBuffer() { return backBuffer; }
 
-void SetPresentFunction(PresentFunction present) { presentFunction = present; }
+const uint32_t* PresentedFrame() { return presentedFrame; }
 
-bool PresentBackBuffer() {
-  // A render after the window was destroyed must not reach the window system.
-  if (!presentFunction || !SdlWindow()) return false;
-  return presentFunction(backBuffer);
+uint32_t* PresentedFrameMemory() { return presentedFrame; }
+
+// Plain arithmetic over a fixed count with no aliasing, so even the cheapest vectoriser setting takes it; a
+// second build for processors with wider vectors is picked when the program starts.
+__attribute__((target_clones("avx2", "default"))) void ConvertBackBuffer(const uint16_t* __restrict source, uint32_t* __restrict target) {
+  for (int i = 0; i < kBackBufferPixels; ++i) {
+    uint32_t p = source[i];
+    uint32_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    target[i] = ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+  }
 }
 
-bool SaveBackBufferBmp(const char* hostPath) {
-  const uint32_t rowBytes = kBackBufferWidth * 3;  // already a multiple of four
-  const uint32_t pixelBytes = rowBytes * kBackBufferHeight;
+bool SaveXrgbBmp(const char* hostPath, const uint32_t* pixels, int32_t width, int32_t height) {
+  if (!pixels || width <= 0 || height <= 0) return false;
+  const uint32_t rowBytes = (uint32_t(width) * 3 + 3) & ~3u;
+  const uint32_t pixelBytes = rowBytes * uint32_t(height);
   std::vector<uint8_t> file;
   file.reserve(54 + pixelBytes);
   file.push_back('B');
   file.push_back('M');
   PutLittleEndian(file, 54 + pixelBytes, 4);
   PutLittleEndian(file, 0, 4);
-  PutLittleEndian(file, 54, 4);           // offset of the pixels
-  PutLittleEndian(file, 40, 4);           // info header size
-  PutLittleEndian(file, kBackBufferWidth, 4);
-  PutLittleEndian(file, kBackBufferHeight, 4);  // positive: bottom row first
-  PutLittleEndian(file, 1, 2);            // planes
-  PutLittleEndian(file, 24, 2);           // bits per pixel
-  PutLittleEndian(file, 0, 4);            // no compression
+  PutLittleEndian(file, 54, 4);  // offset of the pixels
+  PutLittleEndian(file, 40, 4);  // info header size
+  PutLittleEndian(file, uint32_t(width), 4);
+  PutLittleEndian(file, uint32_t(height), 4);  // positive: bottom row first
+  PutLittleEndian(file, 1, 2);                 // planes
+  PutLittleEndian(file, 24, 2);                // bits per pixel
+  PutLittleEndian(file, 0, 4);                 // no compression
   PutLittleEndian(file, pixelBytes, 4);
-  PutLittleEndian(file, 2835, 4);         // 72 dpi
+  PutLittleEndian(file, 2835, 4);  // 72 dpi
   PutLittleEndian(file, 2835, 4);
   PutLittleEndian(file, 0, 4);
   PutLittleEndian(file, 0, 4);
-  for (int y = kBackBufferHeight - 1; y >= 0; --y) {
-    const uint16_t* row = backBuffer + y * kBackBufferWidth;
-    for (int x = 0; x < kBackBufferWidth; ++x) {
-      // Each channel widened by repeating its top bits, so full intensity stays 255.
-      uint32_t r = row[x] >> 11, g = (row[x] >> 5) & 0x3F, b = row[x] & 0x1F;
-      file.push_back(static_cast<uint8_t>((b << 3) | (b >> 2)));
-      file.push_back(static_cast<uint8_t>((g << 2) | (g >> 4)));
-      file.push_back(static_cast<uint8_t>((r << 3) | (r >> 2)));
-    }
+  for (int32_t y = height - 1; y >= 0; --y) {
+    const uint32_t* row = pixels + size_t(y) * uint32_t(width);
+    for (int32_t x = 0; x < width; ++x) PutLittleEndian(file, row[x], 3);  // blue, green, red
+    for (uint32_t pad = uint32_t(width) * 3; pad < rowBytes; ++pad) file.push_back(0);
   }
   return WriteFileAtomic(hostPath, file.data(), file.size());
+}
+
+bool SavePresentedFrameBmp(const char* hostPath) {
+  return SaveXrgbBmp(hostPath, presentedFrame, kBackBufferWidth, kBackBufferHeight);
 }
 
 WindowRect LetterboxRect(int32_t outputWidth, int32_t outputHeight) {

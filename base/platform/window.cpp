@@ -30,6 +30,7 @@ WindowRecord* current = nullptr;
 
 void FreeWindowObjects(WindowRecord* window) {
   if (!window) return;
+  ForgetVideo();
   if (window->renderer) SDL_DestroyRenderer(window->renderer);
   if (window->sdl) SDL_DestroyWindow(window->sdl);
   delete window;

@@ -34,10 +34,13 @@ TEST(Program, ScriptedRunEndsWithExitZeroAndTheTimerAndStatisticsInTheLog) {
       << log;
 }
 
-TEST(Program, ShotWritesTheBackBuffer) {
+TEST(Program, ShotWritesThePresentedFrame) {
   WriteTestFile("run.txt", "at 2 shot shots/menu.bmp\n");
   EXPECT_EQ(RunProgram("SDL_VIDEODRIVER=dummy TOFFEEDEN_SCRIPT=run.txt"), 0) << ReadTestFile("stderr.txt");
   EXPECT_EQ(ReadTestFile("shots/menu.bmp").size(), 54u + 640 * 480 * 3);
+  std::string log = ReadTestFile("test.log");
+  EXPECT_EQ(log.find("error: "), std::string::npos) << "the display presented: " << log;
+  EXPECT_NE(log.find("##QV DD_Display::~DD_Display()"), std::string::npos) << log;
 }
 
 TEST(Program, BadScriptIsRefusedBeforeTheWindowOpens) {

@@ -225,6 +225,18 @@ class RecordingTiles : public RefCountImpl<Tiles> {
     last = Rect{left, top, right, bottom};
     ++calls;
   }
+  bool Draw(int32_t, int32_t) override { return false; }
+  void InvalidateCell(int32_t, int32_t) override {}
+  void InvalidateAll() override {}
+  bool IsDrawn(int32_t, int32_t) override { return false; }
+  void ClearDrawn() override {}
+  bool SetCells(const int32_t*) override { return false; }
+  bool SetCell(int32_t, int32_t, int32_t) override { return false; }
+  int32_t GetCell(int32_t, int32_t) override { return 0; }
+  int32_t GetCols() override { return 0; }
+  int32_t GetRows() override { return 0; }
+  uint32_t GetTileWidth() override { return 0; }
+  uint32_t GetTileHeight() override { return 0; }
   Rect last{};
   int calls = 0;
 };

@@ -29,8 +29,13 @@ MessageResult RecordingProcedure(WindowHandle window, uint32_t message, MessageP
   return DefaultWindowProcedure(window, message, wParam, lParam);
 }
 
-// The loop without its hooks: dispatches, counts idle passes, and notes the clock of each.
-int RunLoop(std::vector<uint32_t>* ticks = nullptr) {
+// A frame that says which pass presented it: red 1 in the first pass, 2 in the second...
+uint16_t PassColour(int pass) { return static_cast<uint16_t>((pass + 1) << 11); }
+
+// The loop without its hooks: dispatches, counts idle passes, and notes the clock of each. With presenting set,
+// each pass presents a frame of its own colour and then scribbles on the back buffer, as the display's next
+// background would.
+int RunLoop(std::vector<uint32_t>* ticks = nullptr, bool presenting = false) {
   currentPass = 0;
   Message m;
   for (;;) {
@@ -39,15 +44,23 @@ int RunLoop(std::vector<uint32_t>* ticks = nullptr) {
       DispatchMessage(m);
     } else {
       if (ticks) ticks->push_back(TickCount());
+      if (presenting) {
+        BackBuffer()[0] = PassColour(currentPass);
+        PresentBackBuffer();
+        BackBuffer()[0] = 0xFFFF;
+      }
       ++currentPass;
     }
   }
 }
 
+WindowHandle scriptWindow = nullptr;
+
 void OpenScriptWindow() {
   ASSERT_TRUE(RegisterWindowClass("test", RecordingProcedure));
   WindowHandle window = OpenWindow(0, "test", "test", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480);
   ASSERT_NE(window, nullptr);
+  scriptWindow = window;
   ShowWindow(window);
   received.clear();
 }
@@ -178,7 +191,7 @@ TEST(Script, QuitEndsTheRunAtItsPass) {
   EXPECT_EQ(TickCount(), kFirstTick + 300 * 16);
 }
 
-TEST(Script, ShotsSaveTheBackBufferAfterTheirPass) {
+TEST(Script, ShotsSaveTheFramePresentedInTheirPass) {
   std::string errors;
   ASSERT_TRUE(StartScript("at 0 shot out/first.bmp\n"
                           "at 2 shot out/deeper/second.bmp\n"
@@ -187,11 +200,16 @@ TEST(Script, ShotsSaveTheBackBufferAfterTheirPass) {
                           "s.txt", errors))
       << errors;
   OpenScriptWindow();
-  BackBuffer()[0] = 0xFFFF;
-  RunLoop();
-  EXPECT_EQ(ReadTestFile("out/first.bmp").size(), 54u + 640 * 480 * 3);
-  EXPECT_EQ(ReadTestFile("out/deeper/second.bmp").size(), 54u + 640 * 480 * 3);
-  // The shot at the quit pass still comes, from the last frame; one after it cannot.
+  ASSERT_TRUE(OpenVideo(scriptWindow, false)) << VideoError();
+  RunLoop(nullptr, true);
+  // The top left pixel's red byte: the last of its three, in the last row of the bottom-up file.
+  auto topLeftRed = [](const std::string& bmp) { return static_cast<uint8_t>(bmp.at(54 + 479 * 1920 + 2)); };
+  std::string first = ReadTestFile("out/first.bmp"), second = ReadTestFile("out/deeper/second.bmp");
+  ASSERT_EQ(first.size(), 54u + 640 * 480 * 3);
+  ASSERT_EQ(second.size(), 54u + 640 * 480 * 3);
+  EXPECT_EQ(topLeftRed(first), 1 << 3) << "pass 0's frame, not the back buffer written after it";
+  // The shot at the quit pass still comes, from the last frame (pass 1's); one after it cannot.
+  EXPECT_EQ(topLeftRed(second), 2 << 3);
   EXPECT_FALSE(TestFileExists("never.bmp"));
   EXPECT_TRUE(ScriptShotFailed());
 }
@@ -204,13 +222,17 @@ TEST(Script, UnwritableShotIsAFailure) {
   EXPECT_TRUE(ScriptShotFailed());
 }
 
-TEST(BackBufferBmp, TwentyFourBitsBottomUp) {
+TEST(PresentedFrameBmp, TwentyFourBitsBottomUpWithFullChannels) {
+  OpenScriptWindow();
+  ASSERT_TRUE(OpenVideo(scriptWindow, false)) << VideoError();
   uint16_t* pixels = BackBuffer();
   pixels[0] = 0xF800;                      // top left: full red
   pixels[1] = 0x07E0;                      // full green
   pixels[639 * 1 + 479 * 640] = 0x001F;    // bottom right: full blue
   pixels[479 * 640] = 0x8410;              // bottom left: r 16, g 32, b 16
-  ASSERT_TRUE(SaveBackBufferBmp("shot.bmp"));
+  ASSERT_TRUE(PresentBackBuffer());
+  pixels[0] = 0;
+  ASSERT_TRUE(SavePresentedFrameBmp("shot.bmp"));
   std::string bmp = ReadTestFile("shot.bmp");
   ASSERT_EQ(bmp.size(), 54u + 640 * 480 * 3);
   auto at = [&](size_t i) { return static_cast<uint8_t>(bmp[i]); };

@@ -295,7 +295,8 @@ TEST(Window, CreationDestroyAndWhatComesAfter) {
   EXPECT_EQ(OpenWindow(0, "test", "second", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480), nullptr);
   EXPECT_EQ(OpenWindow(0, "unknown", "x", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480), nullptr);
 
-  SetPresentFunction([](const uint16_t*) { return true; });
+  EXPECT_FALSE(PresentBackBuffer()) << "no video opened yet";
+  ASSERT_TRUE(OpenVideo(window, false)) << VideoError();
   EXPECT_TRUE(PresentBackBuffer());
   received.clear();
   PostMessage(window, WM_CHAR, 'x', 0);
@@ -311,12 +312,17 @@ TEST(Window, CreationDestroyAndWhatComesAfter) {
   EXPECT_EQ(received.size(), 1u);
   EXPECT_FALSE(DestroyWindow(window));
   EXPECT_FALSE(PresentBackBuffer());
+  EXPECT_FALSE(IsVideoOpen());
   EXPECT_EQ(SendMessage(window, WM_CLOSE, 0, 0), 0);
   WindowRect client;
   EXPECT_FALSE(GetClientRect(window, client));
 
-  // A new window can be made once the old one is gone.
-  EXPECT_NE(OpenWindow(0, "test", "again", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200), nullptr);
+  // A new window can be made once the old one is gone, and presents once its video is opened.
+  WindowHandle again = OpenWindow(0, "test", "again", WS_OVERLAPPEDWINDOW, 0, 0, 320, 200);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(PresentBackBuffer());
+  ASSERT_TRUE(OpenVideo(again, false)) << VideoError();
+  EXPECT_TRUE(PresentBackBuffer());
 }
 
 TEST(Window, CannotReachTheWindowSystem) {

@@ -1,0 +1,164 @@
+// Presenting on SDL: the back buffer converted to XRGB8888, uploaded into one streaming texture and scaled into
+// the window by the renderer.
+#include <SDL.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/platform/clock.h"
+#include "base/platform/sdl_window.h"
+#include "base/platform/video.h"
+
+namespace platform {
+namespace {
+
+// Without a trusted vsync this keeps the loop from spinning a core, and keeps play from outrunning real time
+// (the game's shortest step is 1 ms).
+constexpr auto kMinimumPresentInterval = std::chrono::milliseconds(2);
+
+struct Video {
+  SDL_Renderer* renderer = nullptr;  // the texture's owner
+  SDL_Texture* texture = nullptr;
+  std::string error;
+  std::chrono::steady_clock::time_point lastPresent{};
+};
+
+Video video;
+
+bool MakeTexture(SDL_Renderer* renderer) {
+  // Uploading RGB565 into a scaled software renderer is several times slower than converting first.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  video.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, kBackBufferWidth,
+                                    kBackBufferHeight);
+  if (!video.texture) {
+    video.error = SDL_GetError();
+    return false;
+  }
+  video.renderer = renderer;
+  return true;
+}
+
+void DropTexture() {
+  if (video.texture && video.renderer) SDL_DestroyTexture(video.texture);
+  video.texture = nullptr;
+  video.renderer = nullptr;
+}
+
+// The texture is made again when the renderer lost it or the window behind it is a new one.
+bool TextureReady() {
+  SDL_Renderer* renderer = SdlRenderer();
+  if (!renderer || !video.renderer) return false;
+  if (video.renderer != renderer) {
+    DropTexture();
+    return MakeTexture(renderer);
+  }
+  return video.texture || MakeTexture(renderer);
+}
+
+// Where the picture goes in the renderer's output: everywhere windowed, the centred 4:3 part in full screen.
+bool PictureRect(SDL_Renderer* renderer, SDL_Rect& rect) {
+  if (!IsFullScreenWindow(TheWindow())) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  WindowRect r = LetterboxRect(w, h);
+  rect = SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
+  return true;
+}
+
+bool DrawFrame(SDL_Renderer* renderer) {
+  if (SDL_UpdateTexture(video.texture, nullptr, PresentedFrameMemory(), kBackBufferWidth * 4) != 0) {
+    // A lost texture: the next present makes it again; the back buffer still holds the frame.
+    DropTexture();
+    video.renderer = renderer;
+    return false;
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_Rect picture;
+  return SDL_RenderCopy(renderer, video.texture, nullptr, PictureRect(renderer, picture) ? &picture : nullptr) == 0;
+}
+
+void KeepPresentInterval() {
+  if (IsVirtualClock()) return;  // scripted time does not pass in real time
+  auto due = video.lastPresent + kMinimumPresentInterval;
+  auto now = std::chrono::steady_clock::now();
+  if (now < due) std::this_thread::sleep_for(due - now);
+  video.lastPresent = std::chrono::steady_clock::now();
+}
+
+}  // namespace
+
+void ForgetVideo() {
+  // The renderer frees its textures itself.
+  video.texture = nullptr;
+  video.renderer = nullptr;
+}
+
+bool OpenVideo(WindowHandle window, bool fullScreen) {
+  CloseVideo();
+  if (!IsLiveWindow(window) || window != TheWindow() || !window->renderer) {
+    video.error = IsLiveWindow(window) ? "the window has no renderer" : "no window";
+    return false;
+  }
+  if (IsFullScreenWindow(window) != fullScreen &&
+      SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    video.error = SDL_GetError();
+    return false;
+  }
+  return MakeTexture(window->renderer);
+}
+
+void CloseVideo() {
+  if (SdlRenderer() == video.renderer) DropTexture();
+  ForgetVideo();
+}
+
+bool IsVideoOpen() { return video.renderer && video.renderer == SdlRenderer(); }
+
+std::string VideoError() { return video.error; }
+
+std::string VideoDescription() {
+  std::string text;
+  if (const char* driver = SDL_GetCurrentVideoDriver()) text = driver;
+  SDL_RendererInfo info;
+  if (SdlRenderer() && SDL_GetRendererInfo(SdlRenderer(), &info) == 0) text += std::string(", ") + info.name;
+  return text;
+}
+
+bool PresentBackBuffer() {
+  // A render after the window was destroyed must not reach the window system.
+  if (!SdlWindow() || !TextureReady()) return false;
+  SDL_Renderer* renderer = SdlRenderer();
+  ConvertBackBuffer(BackBuffer(), PresentedFrameMemory());
+  if (!DrawFrame(renderer)) return false;
+  KeepPresentInterval();
+  SDL_RenderPresent(renderer);
+  return true;
+}
+
+void ClearWindowPicture() {
+  uint32_t* frame = PresentedFrameMemory();
+  for (int i = 0; i < kBackBufferPixels; ++i) frame[i] = 0;
+  SDL_Renderer* renderer = SdlRenderer();
+  if (!renderer) return;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+}
+
+bool SaveWindowPictureBmp(const char* hostPath) {
+  if (!IsVideoOpen() || !TextureReady()) return false;
+  SDL_Renderer* renderer = SdlRenderer();
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+  // Read before presenting: after a present the renderer's buffer need not hold the picture any more.
+  if (!DrawFrame(renderer)) return false;
+  std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, pixels.data(), w * 4) != 0) return false;
+  SDL_RenderPresent(renderer);
+  return SaveXrgbBmp(hostPath, pixels.data(), w, h);
+}
+
+}  // namespace platform
