@@ -102,10 +102,16 @@ bool OpenVideo(WindowHandle window, bool fullScreen) {
     video.error = IsLiveWindow(window) ? "the window has no renderer" : "no window";
     return false;
   }
-  if (IsFullScreenWindow(window) != fullScreen &&
-      SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-    video.error = SDL_GetError();
-    return false;
+  if (IsFullScreenWindow(window) != fullScreen) {
+    if (SDL_SetWindowFullscreen(window->sdl, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      video.error = SDL_GetError();
+      return false;
+    }
+    // Back from full screen the window has the logical size again, in the middle of the desktop.
+    if (!fullScreen) {
+      SDL_SetWindowSize(window->sdl, kBackBufferWidth, kBackBufferHeight);
+      SDL_SetWindowPosition(window->sdl, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
   }
   return MakeTexture(window->renderer);
 }
