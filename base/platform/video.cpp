@@ -24,9 +24,15 @@ const uint32_t* PresentedFrame() { return presentedFrame; }
 
 uint32_t* PresentedFrameMemory() { return presentedFrame; }
 
-// Plain arithmetic over a fixed count with no aliasing, so even the cheapest vectoriser setting takes it; a
-// second build for processors with wider vectors is picked when the program starts.
-__attribute__((target_clones("avx2", "default"))) void ConvertBackBuffer(const uint16_t* __restrict source, uint32_t* __restrict target) {
+// On x86 a second build for processors with wider vectors is picked when the program starts.
+#if defined(__x86_64__)
+#define WIDER_VECTOR_BUILD __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_VECTOR_BUILD
+#endif
+
+// Plain arithmetic over a fixed count with no aliasing, so even the cheapest vectoriser setting takes it.
+WIDER_VECTOR_BUILD void ConvertBackBuffer(const uint16_t* __restrict source, uint32_t* __restrict target) {
   for (int i = 0; i < kBackBufferPixels; ++i) {
     uint32_t p = source[i];
     uint32_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/directdrawgraph/pixel_format.h"
+#include "base/framework/util.h"
 #include "base/platform/clock.h"
 #include "picture_fixture.h"
 
@@ -307,6 +308,23 @@ TEST_F(DisplayTest, WithoutVideoNothingIsPresentedAndTheFailureIsLogged) {
   EXPECT_FALSE(display->LoadAddBack("back.bmp"));
   EXPECT_NE(ReadTestFile("test.log").find("error: display: no video (no window)\n"), std::string::npos)
       << ReadTestFile("test.log");
+}
+
+TEST_F(DisplayTest, SetUpAndEndAreLogged) {
+  GetGraph()->SetUtil(GetUtil());  // the graphics log writes through the Util service
+  display = OpenDisplay();
+  ASSERT_NE(display, nullptr) << platform::VideoError();
+  display->SetFullScreen(true);
+  display->Release();
+  std::string log = ReadTestFile("test.log");
+  size_t mode = log.find("display: soft mode width = 640, height = 480, fullscreen = 0\n");
+  size_t device = log.find("\nDEVICE INFO:\ndescription : dummy, software\n");
+  size_t ok = log.find("display: DirectDraw init ok\n");
+  size_t end = log.find("##QV DD_Display::~DD_Display()");
+  EXPECT_TRUE(mode < device && device < ok && ok < end) << log;
+  EXPECT_NE(log.find("display: DirectDraw init ok\n", ok + 1), std::string::npos) << "again after the switch";
+  EXPECT_EQ(log.find("DEVICE INFO", device + 2), std::string::npos) << "the report comes once";
+  GetGraph()->SetUtil(nullptr);
 }
 
 TEST_F(DisplayTest, ClearPrimaryShowsBlack) {
