@@ -6,6 +6,7 @@
 #include "base/common/log.h"
 #include "base/directdrawgraph/display.h"
 #include "base/directdrawgraph/graph.h"
+#include "base/framework/util.h"
 #include "base/framework/framework_window.h"
 #include "base/framework/system_report.h"
 #include "base/framework/util.h"
@@ -28,6 +29,7 @@ class MainWindow : public FrameworkWindow {
   }
   // The factory owns the display and destroys it at exit.
   bool Init() override {
+    GetGraph()->SetUtil(GetUtil());  // pictures are found through the Util service's image search
     display = GetGraph()->CreateDisplay(GetWindow(), 640, 480, fullScreen, 16);
     return display != nullptr;
   }

@@ -31,12 +31,16 @@ uint32_t* PresentedFrameMemory() { return presentedFrame; }
 #define WIDER_VECTOR_BUILD
 #endif
 
-// Plain arithmetic over a fixed count with no aliasing, so even the cheapest vectoriser setting takes it.
+// Plain arithmetic over a fixed count with no aliasing, so even the cheapest vectoriser setting takes it. The
+// channels are worked out in 16-bit lanes (red in the high half, green and blue in the low one), which packs
+// twice the pixels into each vector step as 32-bit arithmetic would.
 WIDER_VECTOR_BUILD void ConvertBackBuffer(const uint16_t* __restrict source, uint32_t* __restrict target) {
   for (int i = 0; i < kBackBufferPixels; ++i) {
-    uint32_t p = source[i];
-    uint32_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;
-    target[i] = ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+    uint16_t p = source[i];
+    uint16_t r = p >> 11, g = (p >> 5) & 0x3F, b = p & 0x1F;
+    uint16_t high = static_cast<uint16_t>(r << 3 | r >> 2);
+    uint16_t low = static_cast<uint16_t>(static_cast<uint16_t>((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2));
+    target[i] = uint32_t(high) << 16 | low;
   }
 }
 
