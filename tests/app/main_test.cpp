@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/headless_env.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -26,7 +27,7 @@ bool InOrder(const std::string& text, std::initializer_list<const char*> lines) 
 
 TEST(Program, ScriptedRunEndsWithExitZeroAndTheTimerAndStatisticsInTheLog) {
   WriteTestFile("run.txt", "# three hundred passes\nat 300 quit\n");
-  EXPECT_EQ(RunProgram("SDL_VIDEODRIVER=dummy TOFFEEDEN_SCRIPT=run.txt"), 0) << ReadTestFile("stderr.txt");
+  EXPECT_EQ(RunProgram(TOFFEEDEN_NO_DISPLAY_ENV " TOFFEEDEN_SCRIPT=run.txt"), 0) << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
   // 16 ms passes: 62 frames in each closed second, after the first, empty one.
   EXPECT_TRUE(InOrder(log, {"info: file version = ", "init: Timer ok = 1 period = 1\n", "AverageFps = 49\n",
@@ -36,7 +37,7 @@ TEST(Program, ScriptedRunEndsWithExitZeroAndTheTimerAndStatisticsInTheLog) {
 
 TEST(Program, ShotWritesThePresentedFrame) {
   WriteTestFile("run.txt", "at 2 shot shots/menu.bmp\n");
-  EXPECT_EQ(RunProgram("SDL_VIDEODRIVER=dummy TOFFEEDEN_SCRIPT=run.txt"), 0) << ReadTestFile("stderr.txt");
+  EXPECT_EQ(RunProgram(TOFFEEDEN_NO_DISPLAY_ENV " TOFFEEDEN_SCRIPT=run.txt"), 0) << ReadTestFile("stderr.txt");
   EXPECT_EQ(ReadTestFile("shots/menu.bmp").size(), 54u + 640 * 480 * 3);
   std::string log = ReadTestFile("test.log");
   EXPECT_EQ(log.find("error: "), std::string::npos) << "the display presented: " << log;
@@ -45,7 +46,7 @@ TEST(Program, ShotWritesThePresentedFrame) {
 
 TEST(Program, BadScriptIsRefusedBeforeTheWindowOpens) {
   WriteTestFile("run.txt", "step 16\nat 10 key nokey press\nat 5 quit\nat 6 shot\n");
-  EXPECT_NE(RunProgram("SDL_VIDEODRIVER=dummy TOFFEEDEN_SCRIPT=run.txt"), 0);
+  EXPECT_NE(RunProgram(TOFFEEDEN_NO_DISPLAY_ENV " TOFFEEDEN_SCRIPT=run.txt"), 0);
   std::string errors = ReadTestFile("stderr.txt");
   EXPECT_TRUE(InOrder(errors, {"line 2: unknown key 'nokey'", "line 4: shot wants a file name"})) << errors;
   EXPECT_EQ(errors.find("line 3"), std::string::npos) << errors;
@@ -56,7 +57,7 @@ TEST(Program, BadScriptIsRefusedBeforeTheWindowOpens) {
 }
 
 TEST(Program, UnreachableWindowSystemIsLoggedAndFails) {
-  EXPECT_NE(RunProgram("SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY="), 0);
+  EXPECT_NE(RunProgram(TOFFEEDEN_UNREACHABLE_DISPLAY_ENV), 0);
   std::string log = ReadTestFile("test.log");
   EXPECT_TRUE(InOrder(log, {"error: not register class (", "AverageFps = 0\n", "Max Fps = 0\n"})) << log;
   EXPECT_EQ(log.find("init: Timer"), std::string::npos) << log;

@@ -7,7 +7,7 @@
 
 #include "base/framework/sound_manager.h"
 #include "base/framework/util.h"
-#include "support/disk_audio.h"
+#include "platform/disk_audio.h"
 #include "support/test_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "base/framework/audio_library.h"
 #include "base/framework/util.h"
-#include "support/disk_audio.h"
+#include "platform/disk_audio.h"
 #include "support/module_files.h"
 #include "support/test_folder.h"
 

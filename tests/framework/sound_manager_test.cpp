@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/framework/audio_library.h"
-#include "support/disk_audio.h"
+#include "platform/disk_audio.h"
 #include "support/test_folder.h"
 
 namespace {

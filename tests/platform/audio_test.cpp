@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/disk_audio.h"
+#include "platform/disk_audio.h"
 #include "support/module_files.h"
 #include "support/test_folder.h"
 

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "test_folder.h"
+#include "support/test_folder.h"
 
 namespace disk_audio {
 

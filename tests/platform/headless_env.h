@@ -1,0 +1,7 @@
+// Environment settings that run the built program without a display, for tests that start it as a player would.
+#pragma once
+
+// SDL's dummy video driver: no window system needed.
+#define TOFFEEDEN_NO_DISPLAY_ENV "SDL_VIDEODRIVER=dummy"
+// A video driver that does not exist and no display to fall back to: the window system cannot be reached.
+#define TOFFEEDEN_UNREACHABLE_DISPLAY_ENV "SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY="
