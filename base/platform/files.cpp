@@ -178,7 +178,8 @@ bool IsFolder(const char* programPath) {
 bool CreateFolder(const char* programPath) { return mkdir(OsPath(programPath).c_str(), 0777) == 0; }
 
 InputFile::InputFile(const char* programPath) {
-  fd = open(OsPath(programPath).c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a named pipe or a terminal in a file's place is refused instead of waiting for a writer.
+  fd = open(OsPath(programPath).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -186,6 +187,7 @@ InputFile::InputFile(const char* programPath) {
     fd = -1;
     return;
   }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   size = static_cast<uint64_t>(st.st_size);
 }
 

@@ -83,6 +83,11 @@ TEST(TextFiles, WhatCannotBeReadIsEmpty) {
   RunInTestFolder("mkdir folder.txt");
   EXPECT_TRUE(ReadTextFile("folder.txt", 0).Empty());
   EXPECT_TRUE(ReadTextFile("/dev/zero", 0).Empty());
+  // A named pipe in a file's place must not wait for a writer; if it did, the alarm ends the test as failed.
+  RunInTestFolder("mkfifo pipe.txt");
+  alarm(20);
+  EXPECT_TRUE(ReadTextFile("pipe.txt", 0).Empty());
+  alarm(0);
 }
 
 TEST(TextFiles, PathsUseBackslashesAndAnyLetterCase) {
