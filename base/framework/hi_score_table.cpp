@@ -93,7 +93,7 @@ bool HiScoreTable::Add(const char* name, uint32_t score) {
 bool HiScoreTable::IsHiScore(uint32_t score) const {
   if (score == 0) return false;
   if (entries.Size() < maximum) return true;
-  return entries[0].score < score;
+  return !entries.Empty() && entries[0].score < score;
 }
 
 bool HiScoreTable::RemoveAt(uint32_t i) {

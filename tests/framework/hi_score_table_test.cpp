@@ -65,6 +65,12 @@ TEST(HiScoreTable, AFullTableTakesOnlyBetterScores) {
   EXPECT_EQ(table.GetScore(0), 51u);
   EXPECT_EQ(table.Last(), 0u);
   EXPECT_EQ(table.Count(), 9u);
+
+  // A table with room for nothing is always full and has no lowest entry to compare with.
+  HiScoreTable none("none.hi", kScrambledText, 0);
+  EXPECT_FALSE(none.IsHiScore(100));
+  EXPECT_FALSE(none.Add("x", 100));
+  EXPECT_EQ(none.Count(), 0u);
 }
 
 TEST(HiScoreTable, SavesTheLayoutScrambled) {
