@@ -89,7 +89,8 @@ uint32_t GetProfileString(const char* section, const char* key, const char* defa
 bool WriteProfileString(const char* section, const char* key, const char* value, const char* programPath) {
   if (!section || !key || !value) return false;
   std::string contents;
-  ReadWholeFile(programPath, contents);
+  // A settings file that is there but cannot be read must not be replaced by one holding only this key.
+  if (!ReadWholeFile(programPath, contents) && IsRegularFile(programPath)) return false;
   const char* lineEnd = contents.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::vector<std::string> lines = SplitLines(contents);
   std::string newLine = std::string(key) + "=" + value;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <string>
 
@@ -99,4 +102,13 @@ TEST(IniFile, AFailedWriteReportsFalseAndKeepsTheOldFile) {
   IniFile ini = Options("[a]\nb=1\n");
   EXPECT_TRUE(ini.WriteString("a", "b", "2"));
   EXPECT_EQ(ReadTestFile("options.ini"), "[a]\nb=2\n");
+}
+
+TEST(IniFile, AnUnreadableFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  IniFile ini = Options("[a]\nb=1\nc=2\n");
+  chmod((TestFolder() + "options.ini").c_str(), 0200);
+  EXPECT_FALSE(ini.WriteString("a", "b", "3"));
+  chmod((TestFolder() + "options.ini").c_str(), 0644);
+  EXPECT_EQ(ReadTestFile("options.ini"), "[a]\nb=1\nc=2\n");
 }
