@@ -65,6 +65,8 @@ FileLocation UtilImpl::ResolveImage(const char* nameText, char* buffer, uint32_t
   MiniString name(nameText);  // the caller's name may live in the buffer itself
   CopyCut(name.CStr(), buffer, length);
   FileLocation found = FindImage(name.CStr(), buffer, length);
+  // Found as named, the name in the buffer is the result, so it too counts only whole.
+  if (found == LOCATION_EXACT && name.Length() >= length) found = LOCATION_NONE;
   if (found != LOCATION_NONE) return found;
   return FindDataImage(name.CStr(), buffer, length);
 }

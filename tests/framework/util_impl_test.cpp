@@ -116,6 +116,11 @@ TEST(UtilFinders, CopiesAreCutToTheBufferAndFoundPathsOnlyWhole) {
   size_t fits = Data().size() + strlen("default\\tree.tga") + 1;
   EXPECT_EQ(util.ResolveImage("tree", path, static_cast<uint32_t>(fits)), LOCATION_DEFAULT);
 
+  WriteTestFile("longname.bmp", "x");
+  EXPECT_EQ(util.ResolveImage("longname.bmp", buffer, 8), LOCATION_NONE);  // as named, but cut short
+  EXPECT_STREQ(buffer, "longnam");
+  EXPECT_EQ(util.ResolveImage("longname.bmp", buffer, 13), LOCATION_EXACT);
+
   buffer[0] = '#';
   EXPECT_EQ(util.ResolveImage("abc", buffer, 0), LOCATION_NONE);
   EXPECT_EQ(buffer[0], '#');
