@@ -35,9 +35,12 @@ SDL_Joystick* OpenDevice(int id) {
   return joystick;
 }
 
+// SDL's -32768..32767 has no middle value. Its resting 0 becomes the centre, 32767, so that a stick at rest
+// never reads as pushed, however small the dead zone; the one value left of that range's end still reads 0.
 uint32_t AxisPosition(SDL_Joystick* joystick, int axis) {
-  if (axis >= SDL_JoystickNumAxes(joystick)) return kAxisMaximum / 2 + 1;
-  return static_cast<uint32_t>(SDL_JoystickGetAxis(joystick, axis) + 32768);
+  if (axis >= SDL_JoystickNumAxes(joystick)) return kAxisMaximum / 2;
+  int position = SDL_JoystickGetAxis(joystick, axis) + 32767;
+  return static_cast<uint32_t>(position < 0 ? 0 : position);
 }
 
 uint32_t ButtonBits(SDL_Joystick* joystick) {

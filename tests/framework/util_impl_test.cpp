@@ -252,6 +252,8 @@ TEST_F(UtilControls, OptionsSwitchTheJoystickAndSetItsSensitivity) {
       {"[joy]\nenabled=0\n", -30000, 0},
       {"[joy]\nenabled=1\nsensitivity=10\n", -5000, INPUT_LEFT},
       {"[joy]\nenabled=1\nsensitivity=90\n", -28000, 0},
+      {"[joy]\nenabled=1\nsensitivity=0\n", 0, 0},  // no dead zone: a stick at rest is still centred
+      {"[joy]\nenabled=1\nsensitivity=0\n", -1, INPUT_LEFT},
       // More than 100 % would wrap the limits into a stick held left and up; it counts as 100 %.
       {"[joy]\nenabled=1\nsensitivity=500\n", 0, 0},
       {"[joy]\nenabled=1\nsensitivity=500\n", -32768, 0},
