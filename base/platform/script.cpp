@@ -48,6 +48,9 @@ struct ScriptRun {
   int64_t shotsDueAfter = -1;  // the pass that just ran, until its shots are taken
   int32_t mouseX = 0;          // the scripted mouse position, 640 x 480
   int32_t mouseY = 0;
+  // The keys held by the events queued so far. A pass's events are all queued before the first is dispatched,
+  // so the dispatched key state would not yet show an Alt pressed earlier in the same pass.
+  bool keyHeld[256] = {};
   bool shotFailed = false;
 };
 
@@ -213,9 +216,12 @@ void Post(const Message& message) { PostMessage(message.window, message.message,
 void QueueEvent(const Action& action, WindowRecord* window) {
   int32_t x, y;
   switch (action.kind) {
-    case Action::kKey:
-      Post(KeyMessage(window, action.code, action.down, IsKeyDown(VK_MENU), action.down && IsKeyDown(action.code)));
+    case Action::kKey: {
+      bool wasHeld = run.keyHeld[action.code];
+      run.keyHeld[action.code] = action.down;
+      Post(KeyMessage(window, action.code, action.down, run.keyHeld[VK_MENU], action.down && wasHeld));
       return;
+    }
     case Action::kChar:
       Post(CharMessage(window, static_cast<uint8_t>(action.code)));
       return;

@@ -182,6 +182,31 @@ TEST(Script, EventsReachTheWindowBeforeTheirPass) {
   SleepMs(100000);  // no wait on the virtual clock
 }
 
+TEST(Script, KeysOfOnePassSeeEachOtherAsAPersonsDo) {
+  std::string errors;
+  ASSERT_TRUE(StartScript("at 1 key 18 down\n"
+                          "at 1 key enter press\n"
+                          "at 1 key 65 down\n"
+                          "at 1 key 65 down\n"
+                          "at 2 key 18 up\n"
+                          "at 2 key 65 up\n",
+                          "s.txt", errors))
+      << errors;
+  OpenScriptWindow();
+  RunLoop();
+  std::string keys;
+  for (const Received& r : received) {
+    const Message& m = r.message;
+    if (m.message < WM_KEYDOWN || m.message > WM_SYSKEYUP) continue;
+    keys += std::to_string(r.pass) + ":" + std::to_string(m.message - WM_KEYDOWN) + " " + std::to_string(m.wParam) +
+            " " + std::to_string(HighWord(m.lParam)) + "\n";
+  }
+  // Messages 4/5 are the system key down/up; flags 0x2000 Alt held, 0x4000 held before, 0x8000 released.
+  EXPECT_EQ(keys,
+            "1:4 18 8192\n1:4 13 8192\n1:4 65 8192\n1:4 65 24576\n"
+            "2:5 13 57344\n2:5 18 49152\n2:1 65 49152\n");
+}
+
 TEST(Script, QuitEndsTheRunAtItsPass) {
   std::string errors;
   ASSERT_TRUE(StartScript("at 300 quit\nat 400 key 65 down\n", "s.txt", errors)) << errors;
