@@ -191,9 +191,12 @@ TEST(ImageFiles, NamesThatGiveNoPicture) {
   Surface16Base folder("folder.tga", false);
   EXPECT_TRUE(folder.IsEmpty());
 
-  std::string longName(300, 'a');
-  WriteTestFile(longName.substr(0, 200) + ".bmp", ReadTestFile("notes.png"));
-  Surface16Base tooLong((longName + ".bmp").c_str(), false);
+  // A name longer than a path may be is not cut short: cut, this one would open the picture of another name.
+  std::string longest = "d\\e\\" + std::string(251, 'p') + ".bmp";  // 259 bytes
+  ASSERT_EQ(RunInTestFolder("mkdir -p d/e"), 0);
+  Convert("-size 2x2 xc:red BMP3:d/e/" + std::string(251, 'p') + ".bmp");
+  EXPECT_EQ(Surface16Base(longest.c_str(), false).GetWidth(), 2u) << "the longest path still loads";
+  Surface16Base tooLong((longest + ".tga").c_str(), false);
   EXPECT_TRUE(tooLong.IsEmpty());
 }
 
