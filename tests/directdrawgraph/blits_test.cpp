@@ -197,23 +197,29 @@ int WaveShift(uint32_t tick, int row) {
 }
 
 TEST(Blits, WaveShiftsRowsAndStaysInsideTheSourceRow) {
-  platform::UseVirtualClock(0, 0);
   const int width = 64, height = 48;
   Surface16Base source(width, height), target(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) Bits(source)[y * width + x] = static_cast<uint16_t>(x + 1);
-  FillWith(target, 0xEEEE);
-  ASSERT_TRUE(target.BltWave(0, 0, &source, nullptr, false));
-  for (int row : {0, 5, 20, 40}) {
-    int shift = WaveShift(0, row);
-    for (int x = 0; x < width; ++x) {
-      int from = x - shift;
-      uint16_t expected = from >= 0 && from < width ? static_cast<uint16_t>(from + 1) : 0xEEEE;
-      ASSERT_EQ(target.GetPixel(x, row), expected) << "row " << row << " shift " << shift << " x " << x;
+  // The wave moves with the clock: row 0 is straight at 0 ms and shifted by 7 at 1234 ms.
+  for (uint32_t tick : {0u, 1234u}) {
+    platform::UseVirtualClock(tick, 0);
+    FillWith(target, 0xEEEE);
+    ASSERT_TRUE(target.BltWave(0, 0, &source, nullptr, false));
+    for (int row : {0, 5, 20, 40}) {
+      int shift = WaveShift(tick, row);
+      for (int x = 0; x < width; ++x) {
+        int from = x - shift;
+        uint16_t expected = from >= 0 && from < width ? static_cast<uint16_t>(from + 1) : 0xEEEE;
+        ASSERT_EQ(target.GetPixel(x, row), expected)
+            << "tick " << tick << " row " << row << " shift " << shift << " x " << x;
+      }
     }
   }
+  EXPECT_EQ(WaveShift(0, 0), 0);
   EXPECT_EQ(WaveShift(0, 20), 7);
   EXPECT_EQ(WaveShift(0, 40), -6);
+  EXPECT_EQ(WaveShift(1234, 0), 7);
 }
 
 class RecordingTiles : public RefCountImpl<Tiles> {
