@@ -1,5 +1,6 @@
 // One update pass of the object manager (collisions, then every object's update) for levels of 500, 2,000
-// and 8,000 objects, 100 of them in view and touching; prints the median microseconds per pass.
+// and 8,000 objects, 100 of them in view and touching; prints the median microseconds per pass. Also the
+// deletion of a whole level.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -79,6 +80,17 @@ void UpdatePass(benchmark::State& state) {
 }
 BENCHMARK(UpdatePass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
+// Deleting a whole level, as every level change does.
+void DeleteLevel(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    MakeLevel(static_cast<int>(state.range(0)));
+    state.ResumeTiming();
+    DeleteAllObjects();
+  }
+}
+BENCHMARK(DeleteLevel)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
 // Keeps the median of every size for the summary lines.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
@@ -87,7 +99,8 @@ class MedianReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (run.aggregate_name == "median") medians[run.run_name.args] = run.GetAdjustedRealTime();
+      if (run.aggregate_name == "median")
+        medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
   }
   std::map<std::string, double> medians;
 };
@@ -98,7 +111,13 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const char* size : {"500", "8000", "2000"})
-    if (reporter.medians.count(size)) printf("update-us-%s %.2f\n", size, reporter.medians[size]);
+  for (const char* size : {"2000", "8000"}) {
+    std::string key = std::string("DeleteLevel/") + size;
+    if (reporter.medians.count(key)) printf("delete-level-us-%s %.2f\n", size, reporter.medians[key]);
+  }
+  for (const char* size : {"500", "8000", "2000"}) {
+    std::string key = std::string("UpdatePass/") + size;
+    if (reporter.medians.count(key)) printf("update-us-%s %.2f\n", size, reporter.medians[key]);
+  }
   return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,44 @@ TEST_F(ObjectManager, DeleteAllObjectsDeletesEachObjectOnce) {
   DeleteAllObjects();
   EXPECT_EQ(Deletions(), 3) << "the waiting dead and what destructors queue are deleted through the list";
   EXPECT_TRUE(ObjectList.Empty());
+  EXPECT_TRUE(KillList.Empty());
+}
+
+// What a destructor sees and does while every object is being deleted.
+struct Leaving : TestObject {
+  explicit Leaving(uint32_t kind) : TestObject(Block("test\n"), kind) {}
+  std::function<void()> onDelete;
+  ~Leaving() override {
+    if (onDelete) onDelete();
+  }
+};
+
+TEST_F(ObjectManager, DeleteAllObjectsGoesInListOrderWhileTheRestStayInTheList) {
+  Leaving* hero = new Leaving(GO_HERO);           // 2
+  Leaving* generator = new Leaving(GO_GENERATOR);  // 3
+  Leaving* bonus = new Leaving(GO_BONUS);          // 4
+  SortObjectsByType();
+
+  // The generator goes first: the others are still there to be found and walked, and a sort it asks for
+  // waits; the bonus makes an object, which is not one of those being deleted.
+  static std::vector<std::string> seen;
+  seen.clear();
+  generator->onDelete = [] {
+    SortObjectsByType();
+    seen.push_back(FindObjectById(2) ? "hero found" : "hero missing");
+    ForEachObject([](GameObject* object, MiniString*) { seen.push_back(std::to_string(object->go_id)); }, nullptr);
+  };
+  bonus->onDelete = [] {
+    seen.push_back(FindObjectById(3) ? "generator found" : "generator gone");
+    new Leaving(GO_MONSTER);
+  };
+  hero->onDelete = [hero] { WakeObjectsNear(hero, 800); };
+  DeleteAllObjects();
+
+  EXPECT_EQ(Only("delete"), (std::vector<std::string>{"delete 3", "delete 4", "delete 2"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"hero found", "3", "4", "2", "generator gone"}));
+  ASSERT_EQ(ListIds(), std::vector<uint32_t>{5}) << "an object made by a destructor lives on";
+  EXPECT_EQ(ObjectList[0]->vital_status, VITAL_ACTIVE) << "and the hero's last act could wake it";
   EXPECT_TRUE(KillList.Empty());
 }
 

@@ -51,11 +51,7 @@ GameObject::GameObject(const PropertyBlock& block) {
 
 GameObject::~GameObject() {
   NotifyGeneratorsOfRemoval(this);
-  for (GameObject** entry = ObjectList.begin(); entry != ObjectList.end(); ++entry)
-    if (*entry == this) {
-      ObjectList.Erase(entry);
-      break;
-    }
+  UnlinkFromObjectList(this);
 }
 
 bool GameObject::SaveProperties(PropertyBlock& block) {

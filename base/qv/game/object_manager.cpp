@@ -25,6 +25,12 @@ constexpr size_t kKillBatch = 10;
 int walkDepth = 0;
 bool sortWaiting = false;
 
+// While DeleteAllObjects runs, a deleted object leaves a hole in its place instead of closing the gap, so that
+// deleting them all costs one step each rather than moving the rest of the list every time. Objects still
+// waiting their turn stay in place and can be looked up; the holes are closed when it ends.
+bool deletingAll = false;
+size_t deletingAt = 0;
+
 void SortNow() {
   std::stable_sort(ObjectList.begin(), ObjectList.end(),
                    [](const GameObject* a, const GameObject* b) { return a->go_type > b->go_type; });
@@ -116,28 +122,49 @@ void FlushKillList() {
 }
 
 void DeleteAllObjects() {
-  // Destructors unlink from ObjectList, so walk a copy. Objects queued meanwhile are in the copy as well,
-  // which is why the kill list is only emptied.
-  MiniVector<GameObject*> all(ObjectList);
-  for (GameObject* object : all) delete object;
+  {
+    // A sort asked for by a destructor waits until the holes are closed.
+    ObjectListWalk walk;
+    deletingAll = true;
+    // Only the objects there at the start: what a destructor creates is appended behind them and lives on.
+    // Objects a destructor queues are deleted in their own turn, which is why the kill list is only emptied.
+    size_t count = ObjectList.Size();
+    for (deletingAt = 0; deletingAt < count; ++deletingAt) delete ObjectList[deletingAt];
+    deletingAll = false;
+    ObjectList.Erase(std::remove(ObjectList.begin(), ObjectList.end(), nullptr), ObjectList.end());
+  }
   KillList.Clear();
+}
+
+void UnlinkFromObjectList(GameObject* object) {
+  if (deletingAll && deletingAt < ObjectList.Size() && ObjectList[deletingAt] == object) {
+    ObjectList[deletingAt] = nullptr;
+    return;
+  }
+  GameObject** entry = std::find(ObjectList.begin(), ObjectList.end(), object);
+  if (entry == ObjectList.end()) return;
+  if (deletingAll)
+    *entry = nullptr;
+  else
+    ObjectList.Erase(entry);
 }
 
 void ForEachObject(void (*function)(GameObject* object, MiniString* text), MiniString* text) {
   ObjectListWalk walk;
-  for (size_t i = 0; i < ObjectList.Size(); ++i) function(ObjectList[i], text);
+  for (size_t i = 0; i < ObjectList.Size(); ++i)
+    if (ObjectList[i]) function(ObjectList[i], text);
 }
 
 void ForEachObjectOfType(void (*function)(GameObject* object, int value), uint32_t kind, int value) {
   ObjectListWalk walk;
   for (size_t i = 0; i < ObjectList.Size(); ++i)
-    if (ObjectList[i]->go_type == kind) function(ObjectList[i], value);
+    if (ObjectList[i] && ObjectList[i]->go_type == kind) function(ObjectList[i], value);
 }
 
 void WakeObjectsNear(const GameObject* centre, int radius) {
   float reach = static_cast<float>(radius) * static_cast<float>(radius);
   for (GameObject* object : ObjectList) {
-    if (object->vital_status != VITAL_ASLEEP) continue;
+    if (!object || object->vital_status != VITAL_ASLEEP) continue;
     float dx = object->x - centre->x;
     float dy = object->y - centre->y;
     if (dx * dx + dy * dy <= reach) object->vital_status = VITAL_ACTIVE;
@@ -155,6 +182,6 @@ void SortObjectsByType() {
 GameObject* FindObjectById(uint32_t id) {
   if (id == 0) return nullptr;
   for (GameObject* object : ObjectList)
-    if (object->go_id == id) return object;
+    if (object && object->go_id == id) return object;
   return nullptr;
 }

@@ -28,7 +28,10 @@ bool DrawAllObjects();
 // Takes an object out of play; it is deleted later, so pointers taken in this frame stay valid.
 void QueueRemoval(GameObject* object);
 void FlushKillList();
+// Deletes every object, in list order.
 void DeleteAllObjects();
+// Takes an object out of the list; only its destructor calls it.
+void UnlinkFromObjectList(GameObject* object);
 
 // Dead objects included.
 void ForEachObject(void (*function)(GameObject* object, MiniString* text), MiniString* text);
