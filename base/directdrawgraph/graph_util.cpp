@@ -3,6 +3,7 @@
 #include "base/directdrawgraph/graph_util.h"
 
 #include <cstdarg>
+#include <cstring>
 
 #include "base/directdrawgraph/graph_creator.h"
 #include "base/framework/util.h"
@@ -19,7 +20,9 @@ Util* FactoryUtil() {
 ResolvedImage ResolveImageName(const char* name) {
   const char* text = name ? name : "";
   Util* util = FactoryUtil();
-  if (!util) return ResolvedImage{MiniString(text), LOCATION_NONE};
+  // A name too long for the path buffer is not searched for: the service would cut it to fit, and the cut
+  // name can be another picture's. As it stands it is too long to be read, so it stays not found.
+  if (!util || strlen(text) >= kPathBuffer) return ResolvedImage{MiniString(text), LOCATION_NONE};
   char path[kPathBuffer];
   FileLocation location = util->ResolveImage(text, path, kPathBuffer);
   return ResolvedImage{MiniString(path), location};

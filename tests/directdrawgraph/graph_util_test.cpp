@@ -27,6 +27,10 @@ TEST(GraphUtil, PicturesAreFoundByTheUtilImageSearch) {
   EXPECT_EQ(plain->GetWidth(), 0u) << "no service: the name is a path, and there is no such file";
   plain->Release();
 
+  // The longest path there may be, and a name that is that path and more: cut to fit, it would read the picture.
+  std::string longest = "d\\e\\" + std::string(251, 'p') + ".bmp", tooLong = longest + ".tga";
+  ASSERT_EQ(RunInTestFolder("mkdir -p d/e && convert -size 2x2 xc:red BMP3:d/e/" + std::string(251, 'p') + ".bmp"), 0);
+
   Util* util = GetUtil();
   util->SetWorld("insect");
   util->SetMapping("spider", "monsters");
@@ -42,6 +46,8 @@ TEST(GraphUtil, PicturesAreFoundByTheUtilImageSearch) {
       {"tree", 4, "default", "", Data() + "default\\tree.tga"},
       {"spider", 2, "", "monsters", Data() + "monsters\\spider.bmp"},
       {"ghost", 0, "", "", "ghost"},
+      {longest.c_str(), 2, "", "", longest},
+      {tooLong.c_str(), 0, "", "", tooLong},
   };
   for (const auto& c : cases) {
     ResolvedImage found = ResolveImageName(c.name);
