@@ -105,10 +105,16 @@ TEST(IniFile, AFailedWriteReportsFalseAndKeepsTheOldFile) {
 }
 
 TEST(IniFile, AnUnreadableFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   IniFile ini = Options("[a]\nb=1\nc=2\n");
   chmod((TestFolder() + "options.ini").c_str(), 0200);
-  EXPECT_FALSE(ini.WriteString("a", "b", "3"));
+  // Root reads every file, so the write is tried by an ordinary user in a child process.
+  chmod(TestFolder().c_str(), 0777);
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) exit(3);
+        exit(ini.WriteString("a", "b", "3") ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
   chmod((TestFolder() + "options.ini").c_str(), 0644);
   EXPECT_EQ(ReadTestFile("options.ini"), "[a]\nb=1\nc=2\n");
 }
