@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "base/directdrawgraph/surface_16.h"
 #include "base/directdrawgraph/tiles.h"
 #include "base/platform/video.h"
+#include "bench/median_reporter.h"
 #include "base/platform/window.h"
 
 namespace {
@@ -138,19 +138,6 @@ void BackBufferMemcpy(benchmark::State& state) {
   }
 }
 
-// The table as usual, and the median of each case kept for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  SummaryReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        microseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> microseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,12 +151,12 @@ int main(int argc, char** argv) {
                            {"dirty", DirtyFrame}})
     benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9);
   benchmark::Initialize(&argc, argv);
-  SummaryReporter reporter;
+  MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double floor = reporter.microseconds["memcpy"];
-  double full = reporter.microseconds["full"], dirty = reporter.microseconds["dirty"];
+  double floor = reporter.Time("memcpy");
+  double full = reporter.Time("full"), dirty = reporter.Time("dirty");
   printf("memcpy-us %.2f\n", floor);
-  printf("convert-us %.2f\n", reporter.microseconds["convert"]);
+  printf("convert-us %.2f\n", reporter.Time("convert"));
   printf("frame-us-full %.2f (%.1f x memcpy)\n", full, floor > 0 ? full / floor : 0.0);
   printf("frame-ratio-dirty %.1f\n", floor > 0 ? dirty / floor : 0.0);
   printf("frame-us-dirty %.2f\n", dirty);

@@ -2,11 +2,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "base/common/property_file.h"
+#include "bench/median_reporter.h"
 
 namespace {
 
@@ -39,30 +39,14 @@ void Parse(benchmark::State& state) {
 }
 BENCHMARK(Parse)->Arg(1 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Keeps the median rate of each size for the summary lines.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  // Without colours, so the summary lines stay plain text for scripts.
-  MedianReporter() : ConsoleReporter(OO_Tabular) {}
-  std::map<std::string, double> mbPerSecond;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.aggregate_name == "median") {
-        auto it = run.counters.find("bytes_per_second");
-        if (it != run.counters.end()) mbPerSecond[run.run_name.str()] = it->second.value / (1 << 20);
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  double small = reporter.mbPerSecond["Parse/1048576/repeats:9"];
-  double large = reporter.mbPerSecond["Parse/8388608/repeats:9"];
+  double small = reporter.Counter("Parse/1048576", "bytes_per_second") / (1 << 20);
+  double large = reporter.Counter("Parse/8388608", "bytes_per_second") / (1 << 20);
   printf("parse-mb-per-s-1mb %.1f\n", small);
   printf("parse-8mb-to-1mb-ratio %.2f\n", small > 0 ? large / small : 0.0);
   printf("parse-mb-per-s %.1f\n", large);

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "base/qv/game/game_context.h"
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/object_manager.h"
+#include "bench/median_reporter.h"
 
 namespace {
 
@@ -91,20 +91,6 @@ void DeleteLevel(benchmark::State& state) {
 }
 BENCHMARK(DeleteLevel)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
-// Keeps the median of every size for the summary lines.
-class MedianReporter : public benchmark::ConsoleReporter {
- public:
-  // Without colours, so the summary lines stay plain text for scripts.
-  MedianReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.aggregate_name == "median")
-        medians[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,11 +99,11 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const char* size : {"2000", "8000"}) {
     std::string key = std::string("DeleteLevel/") + size;
-    if (reporter.medians.count(key)) printf("delete-level-us-%s %.2f\n", size, reporter.medians[key]);
+    if (reporter.Has(key)) printf("delete-level-us-%s %.2f\n", size, reporter.Time(key));
   }
   for (const char* size : {"500", "8000", "2000"}) {
     std::string key = std::string("UpdatePass/") + size;
-    if (reporter.medians.count(key)) printf("update-us-%s %.2f\n", size, reporter.medians[key]);
+    if (reporter.Has(key)) printf("update-us-%s %.2f\n", size, reporter.Time(key));
   }
   return 0;
 }
