@@ -1,8 +1,8 @@
 # Helpers that keep the per-folder build files one line each.
 
-# A static library of every .cpp file directly in <dir>; an interface library while the folder has none yet.
+# A static library of every .cpp file in <dir> and its sub-folders; an interface library while the folder has none yet.
 function(toffeeden_library name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -17,7 +17,7 @@ endfunction()
 
 # One test executable per tests/<folder>/<unit>_test.cpp, each test case run by CTest in its own process.
 function(toffeeden_tests folder lib)
-  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
   foreach(source ${test_sources})
     get_filename_component(unit ${source} NAME_WE)
     set(target test_${folder}_${unit})
