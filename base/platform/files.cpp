@@ -165,6 +165,12 @@ bool WriteFileAtomic(const char* programPath, const void* data, size_t size, Fil
   return ok;
 }
 
+bool RemoveByteOrderMark(std::string& text) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") != 0) return false;
+  text.erase(0, 3);
+  return true;
+}
+
 bool IsRegularFile(const char* programPath) {
   struct stat st;
   return stat(OsPath(programPath).c_str(), &st) == 0 && S_ISREG(st.st_mode);
