@@ -168,3 +168,15 @@ TEST(HiScoreTable, AFailedSaveReportsFalse) {
   table.Add("x", 10);
   EXPECT_FALSE(table.Save());
 }
+
+TEST(HiScoreTable, ALinkedFileIsWrittenThroughTheLink) {
+  ASSERT_EQ(RunInTestFolder("mkdir kept && ln -s kept/local.hi local.hi"), 0);
+  {
+    HiScoreTable table("local.hi", kScrambledText, 9);
+    table.Add("ann", 300);
+    EXPECT_TRUE(table.Save());
+  }
+  EXPECT_EQ(RunInTestFolder("test -L local.hi && test -f kept/local.hi"), 0);
+  HiScoreTable reread("kept\\local.hi", kScrambledText, 9);
+  EXPECT_EQ(Scores(reread), std::vector<uint32_t>({300}));
+}
