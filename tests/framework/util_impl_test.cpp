@@ -254,9 +254,14 @@ TEST_F(UtilControls, OptionsSwitchTheJoystickAndSetItsSensitivity) {
       {"[joy]\nenabled=1\nsensitivity=90\n", -28000, 0},
       {"[joy]\nenabled=1\nsensitivity=0\n", 0, 0},  // no dead zone: a stick at rest is still centred
       {"[joy]\nenabled=1\nsensitivity=0\n", -1, INPUT_LEFT},
-      // More than 100 % would wrap the limits into a stick held left and up; it counts as 100 %.
+      // Out of 0-100 the setting reads as its default 40 %: at 100 % or more the stick never registers.
       {"[joy]\nenabled=1\nsensitivity=500\n", 0, 0},
-      {"[joy]\nenabled=1\nsensitivity=500\n", -32768, 0},
+      {"[joy]\nenabled=1\nsensitivity=500\n", -10000, 0},
+      {"[joy]\nenabled=1\nsensitivity=500\n", -14000, INPUT_LEFT},
+      {"[joy]\nenabled=1\nsensitivity=101\n", -14000, INPUT_LEFT},
+      {"[joy]\nenabled=1\nsensitivity=-5\n", -10000, 0},
+      {"[joy]\nenabled=1\nsensitivity=-5\n", -14000, INPUT_LEFT},
+      {"[joy]\nenabled=1\nsensitivity=100\n", -32768, 0},
   };
   for (const auto& c : cases) {
     WriteTestFile("options.ini", c.options);
