@@ -124,6 +124,19 @@ TEST(HiScoreTable, NamesTheFileCannotHoldComeBackReadable) {
   EXPECT_EQ(table.GetScore(1), 600u);
 }
 
+// A file from another program or an editor may hold names longer than the high-score window can show or edit.
+TEST(HiScoreTable, LongNamesAreCutToTheNameEditorsLength) {
+  const std::string sixteen = "abcdefghijklmnop", longer = sixteen + "qrstuvwxyz0123456789";
+  WriteScrambled("local.hi", "[\nHI_SCORES\n\n{\nparams\nlast = 0\n}\n{\nrecord\nname = " + longer +
+                                 "\nscore = 500\n}\n{\nrecord\nname = " + sixteen + "\nscore = 400\n}\n\n]\n");
+  HiScoreTable table("local.hi", kScrambledText, 9);
+  ASSERT_EQ(kHiScoreNameLength, 16u);
+  EXPECT_EQ(std::string(table.GetName(1).CStr()), sixteen);
+  EXPECT_EQ(std::string(table.GetName(0).CStr()), sixteen);
+  table.Add(longer.c_str(), 600);
+  EXPECT_EQ(std::string(table.GetName(2).CStr()), sixteen);
+}
+
 TEST(HiScoreTable, BadFilesLoadWhatIsValid) {
   std::string longList = Records(1000, 1);
   struct Case {
