@@ -220,6 +220,19 @@ TEST(FrameworkWindow, ScriptedInputIsSeenAsAPersonsAndTheRunEndsAtItsQuitPass) {
             "OnDestroy;");
 }
 
+// The window's icon is the data set's picture "mainicon.bmp" (here one made by Pillow, as the generator does).
+TEST(FrameworkWindow, TheWindowShowsTheDataSetsIcon) {
+  ASSERT_EQ(RunInTestFolder("mkdir -p data && /usr/bin/python3 -c \"from PIL import Image\n"
+                            "Image.new('RGB', (32, 32), (200, 40, 90)).save('data/mainicon.bmp')\""),
+            0);
+  RecordingWindow window;
+  ASSERT_TRUE(window.Create("Toffeeden"));
+  int32_t width = 0, height = 0;
+  EXPECT_TRUE(GetWindowIconSize(window.GetWindow(), width, height));
+  EXPECT_EQ(width, 32);
+  EXPECT_EQ(height, 32);
+}
+
 TEST(FrameTimer, LogsItsLifeAndTicksInSeconds) {
   UseVirtualClock(123456, 0);
   {
