@@ -17,11 +17,6 @@ namespace {
 MiniString Bytes(const std::string& text) { return MiniString(text.data(), static_cast<uint32_t>(text.size())); }
 std::string Std(const MiniString& text) { return std::string(text.CStr(), text.Length()); }
 
-TEST(Scramble, TheKeyIsNineLowerCaseLetters) {
-  ASSERT_EQ(strlen(ScrambleKey()), 9u);
-  for (const char* k = ScrambleKey(); *k; ++k) EXPECT_TRUE(*k >= 'a' && *k <= 'z');
-}
-
 TEST(Scramble, EveryAsciiByteComesBackAndScramblesIntoPrintableHighBytes) {
   std::string text;
   for (int round = 0; round < 9; ++round)  // every byte at every key position

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fenv.h>
+
 #include <cfenv>
+#include <cmath>
 #include <string>
 
 #include "base/framework/frame_timer.h"
@@ -248,8 +251,13 @@ TEST(FrameTimer, LogsItsLifeAndTicksInSeconds) {
   EXPECT_EQ(Log(), "init: Timer ok = 1 period = 1\ndestroy: tGTTimer ok\n");
 }
 
-TEST(FrameworkWindow, ConstructionClearsTheFloatingPointStatus) {
+// Traps are off by default on Linux, so they are turned on first: the window must turn them off again.
+TEST(FrameworkWindow, ConstructionMasksFloatingPointTrapsAndClearsTheStatus) {
   std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW);
+  feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
   FrameworkWindow w;
+  EXPECT_EQ(fegetexcept(), 0);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  volatile float zero = 0.0f;
+  EXPECT_TRUE(std::isinf(1.0f / zero));  // with a trap left on, this would end the test with SIGFPE
 }

@@ -231,8 +231,12 @@ TEST(UtilServices, FrontsTheLogScoresAndSounds) {
     EXPECT_EQ(util.GetSoundManager(), GetSoundManager());
   }
   EXPECT_TRUE(TestFileExists("local.hi"));
-  EXPECT_EQ(ReadTestFile("test.log"), "##QV UtilImpl::UtilImpl()\nlevel 3 of insect\n##QV UtilImpl::~UtilImpl()\n");
-  EXPECT_EQ(GetUtil(), GetUtil());
+  const std::string log = "##QV UtilImpl::UtilImpl()\nlevel 3 of insect\n##QV UtilImpl::~UtilImpl()\n";
+  EXPECT_EQ(ReadTestFile("test.log"), log);
+  // The service is one object, made on first use: what one caller sets, the next one sees.
+  GetUtil()->SetWorld("egypt");
+  EXPECT_STREQ(GetUtil()->GetWorld(), "egypt");
+  EXPECT_EQ(ReadTestFile("test.log"), log + "##QV UtilImpl::UtilImpl()\n");
 }
 
 // Controls: the key state and a virtual joystick attached before the joystick is first used.
