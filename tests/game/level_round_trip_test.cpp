@@ -146,4 +146,55 @@ TEST(GeneratedLevels, EveryLevelParsesIntoItsMapAndObjectsAndWritesItsBlocksBack
   util = nullptr;
 }
 
+bool ReadDisplayView(GameRect* view) {
+  Rect rect;
+  GetGraph()->GetDisplay()->GetViewRect(&rect);
+  *view = GameRect{rect.left, rect.top, rect.right, rect.bottom};
+  return true;
+}
+
+TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsPlaceholdersInView) {
+  ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
+  InitObjectTypes();
+  UtilImpl levelUtil;
+  util = &levelUtil;
+  SetGameServiceReaders(ReadUtil, ReadGraph);
+  SetViewRectReader(ReadDisplayView);
+  GetGraph()->SetUtil(&levelUtil);
+  Display* display = OpenDisplay(640, 480, true);
+  ASSERT_NE(display, nullptr);
+
+  Platform* map = new Platform(ReadTextFile(TOFFEEDEN_DATA_DIR "/levels/01.lev", 0));
+  const PropertyFile& file = map->level_file;
+  std::vector<GameObject*> objects;
+  for (uint32_t i = 0; i < file.BlockCount(); ++i)
+    if (GameObject* object = CreateObject(file.GetBlock(i).Name().CStr(), file.GetBlock(i)))
+      objects.push_back(object);
+  ASSERT_FALSE(objects.empty());
+  // The view over the bottom of the level, as the camera shows the start.
+  Rect view{0, map->rows * 32 - 413, 640, map->rows * 32};
+  display->SetViewRect(&view);
+  ASSERT_TRUE(map->Draw());
+  UpdateAllObjects(0.01f);  // the pass that takes the view the draw pass culls by
+  DrawAllObjects();
+  Surface* screen = display->GetScreen();
+  int boxesInView = 0;
+  for (GameObject* object : objects) {
+    int left = static_cast<int>(object->x - object->r), top = static_cast<int>(object->y - object->r);
+    if (left < view.left || top < view.top || left >= view.right || top >= view.bottom) continue;
+    ++boxesInView;
+    EXPECT_EQ(PixelAt(screen, left, top), 0xF81F) << object->name.CStr() << " at " << left << "," << top;
+  }
+  EXPECT_GT(boxesInView, 0);
+  ASSERT_TRUE(screen->SaveBmp("level.bmp"));
+  ASSERT_EQ(RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "' && cp level.bmp '" TOFFEEDEN_SHOT_DIR
+                            "/level_01_placeholders.bmp'"),
+            0);
+  DeleteAllObjects();
+  delete map;
+  SetViewRectReader(nullptr);
+  SetGameServiceReaders(nullptr, nullptr);
+  util = nullptr;
+}
+
 }  // namespace
