@@ -106,8 +106,12 @@ TEST_F(Registry, FillingTwiceRegistersEachNameOnce) {
   EXPECT_EQ(GetObjectRegistry().Size(), 208u);
   EXPECT_EQ(ResourceFolderRegistrar::Queued().Size(), 61u);
   FreeObjectTypes();
-  EXPECT_EQ(CreateObject("hero", Block("hero\n")), nullptr);
-  InitObjectTypes();
+  EXPECT_EQ(GetObjectRegistry().Size(), 0u);
+  EXPECT_EQ(ResourceFolderRegistrar::Queued().Size(), 0u);
+  // The first object made fills an empty registry.
+  GameObject* hero = CreateObject("hero", Block("hero\n"));
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->go_type, GO_HERO);
   EXPECT_EQ(GetObjectRegistry().Size(), 208u);
   EXPECT_EQ(ResourceFolderRegistrar::Queued().Size(), 61u);
 }
