@@ -180,6 +180,7 @@ TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsPlaceholdersInView) {
   Surface* screen = display->GetScreen();
   int boxesInView = 0;
   for (GameObject* object : objects) {
+    if (!dynamic_cast<PlaceholderObject*>(object)) continue;  // built classes draw themselves
     int left = static_cast<int>(object->x - object->r), top = static_cast<int>(object->y - object->r);
     if (left < view.left || top < view.top || left >= view.right || top >= view.bottom) continue;
     ++boxesInView;
