@@ -103,6 +103,7 @@ def check_picture(data, pic, report):
             return
         if (tw, th) != img.size or [p for row in rows_ for p in row] != list(img.getdata()):
             report.fail(pic.file, "the game's TGA reading gives other pixels than the file holds")
+    check_animation(pic, img, report)
     pixels = list(img.getdata())
     if pic.keyed:
         dark = [p for p in pixels if p != (0, 0, 0) and min(p) < 16]
@@ -120,6 +121,35 @@ def check_picture(data, pic, report):
             if any(p != (0, 0, 0) for p in border):
                 report.fail(pic.file, "the frame at (%d, %d) touches its border" % (x0, y0))
                 break
+
+
+# Neighbouring frames of an animation must differ in more than this share of the pixels either one draws,
+# or the animation reads as a still; a channel must move by more than FRAME_TONE to count.
+FRAME_CHANGE = 0.05
+FRAME_TONE = 24
+# Sheets whose frames are separate pictures, not steps of an animation.
+NOT_ANIMATED = ("tiles", "small_font", "middle_font")
+
+
+def changed_share(a, b):
+    """The share of the pixels drawn in frame a or b (black is transparent) that differ visibly."""
+    drawn = changed = 0
+    for p, q in zip(a.getdata(), b.getdata()):
+        if p != (0, 0, 0) or q != (0, 0, 0):
+            drawn += 1
+            changed += max(abs(p[0] - q[0]), abs(p[1] - q[1]), abs(p[2] - q[2])) > FRAME_TONE
+    return changed / drawn if drawn else 1.0
+
+
+def check_animation(pic, img, report):
+    if not pic.grid or pic.path.split("/")[-1] in NOT_ANIMATED:
+        return
+    frames = [img.crop((x, y, x + w, y + h)) for x, y, w, h in _frames(pic)]
+    for k in range(len(frames) - 1):
+        share = changed_share(frames[k], frames[k + 1])
+        if share <= FRAME_CHANGE:
+            report.fail(pic.file, "frames %d and %d differ in %.1f%% of their pixels, an animation needs more "
+                                  "than %d%%" % (k, k + 1, 100 * share, 100 * FRAME_CHANGE))
 
 
 def check_font(data, path, report):
