@@ -161,7 +161,7 @@ def _normal(index, world, plan, monsters, bonuses, hint=None, caption=None):
     _climb(level, steps, widths)
     if hint:
         # Where the hero stands at the start, above his head, so it is read before he moves.
-        level.put("popup_hints", HERO_START - 2, level.rows - 5, text=hint)
+        level.put("popup_hints", HERO_START - 2, level.rows - 4, text=hint)
     if caption:
         level.put("show_label", HERO_START, level.rows - 2, sprite_name=caption, life_time=10)
     place = Placer(level)

@@ -151,6 +151,19 @@ class HeroMotionTest(unittest.TestCase):
                 self.assertEqual(int((held + m["land_window"]) // m["tile"]), expected.held_rows)
         self.assertEqual((expected.tap_rows, expected.held_rows, expected.rainbow_rows), (2, 4, 7))
 
+    def test_the_rules_step_by_step_land_where_the_rows_say(self):
+        # The hero's crouch, rise, fall, ground test and snap, stepped: each reach is met and not beaten.
+        m = motion.read()
+        reach = motion.reach()
+        cases = [("tapped", False, 0.0, reach.tap_rows, 1), ("held", True, 0.0, reach.held_rows, 1),
+                 ("held from a rainbow's top", True, m["rainbow_jump_base"], reach.rainbow_rows, 3)]
+        for ms in (1, 16, 30):
+            for name, held, lift, rows, lowest in cases:
+                with self.subTest(name, ms=ms):
+                    landed = [motion.simulate_straight_jump(k, held, ms / 1000.0, m["walk_speed"], lift)
+                              for k in range(lowest, rows + 2)]
+                    self.assertEqual(landed, [True] * (rows + 1 - lowest) + [False])
+
 
 class MetTypesTest(unittest.TestCase):
     def test_spawns_chest_items_and_twins_count(self):
