@@ -150,7 +150,7 @@ def _items(index):
 def _water(index):
     """The flood comes sooner and rises faster from world to world, and in the second climb of each."""
     world, k = divmod(index, 3)
-    return dict(wait_start=210 - 15 * world - 20 * (k == 1), speed=10 + 2 * world + (k == 1))
+    return dict(wait_start=150 - 10 * world - 10 * (k == 1), speed=10 + 2 * world + (k == 1))
 
 
 def _normal(index, world, plan, monsters, bonuses, hint=None, caption=None):
