@@ -421,10 +421,11 @@ def check_level(data, rel, report, placed, reach=None):
     for block in bosses:
         if abs(number(block.get(b"x")) - start[0]) < 6:
             report.fail(rel, "the boss starts within six columns of the hero")
-    climb = None
+    climb = hops = None
     if not bosses:
         climb = [any(r * 32 < GOAL_DIST for c, r in reachable(tmap, start, reach, TOOLS[:k + 1]))
                  for k in range(len(TOOLS))]
+        hops = any(r < start[1] for c, r in reachable(tmap, start, reach, TOOLS[:1]))
         if not climb[-1]:
             top_row = min(r for c, r in spots)
             report.fail(rel, "the hero cannot climb to the goal: he gets no higher than row %d, even with a "
@@ -435,7 +436,7 @@ def check_level(data, rel, report, placed, reach=None):
                 left, top, right, bottom = view
                 if not (left <= hx < right - 200 and top <= hy < bottom):
                     report.fail(rel, "a hint at (%g, %g) pixels is off the first screen" % (hx, hy))
-    return world, len(bosses), climb
+    return world, len(bosses), climb, hops
 
 
 def check_levels(data, report):
@@ -451,14 +452,23 @@ def check_levels(data, report):
     got = [(s[0], bool(s[1])) if s else None for s in sequence]
     if got != expected:
         report.fail("levels", "expected two climbs and a boss room per world in order, got %s" % got)
+    check_teaching(sequence, report)
+    check_met(placed, [k for k, s in enumerate(sequence) if s and not s[1]], report)
+
+
+def check_teaching(sequence, report):
+    """The climbs teach every way up: each needs a held jump and a rainbow at least once, and each world
+    has a climb whose first steps a tapped jump reaches. sequence holds check_level's results in play
+    order."""
     for index, s in enumerate(sequence):
         if s and s[2] and s[2][-1]:
-            # Every climb teaches all the ways up: the held jump and the rainbow are each needed once.
             for k, tool in enumerate(TOOLS[:-1]):
                 if s[2][k]:
                     report.fail(inventory.level_files()[index], "climbs with no more than a %s: the %s is "
                                 "never needed" % (tool, TOOLS[k + 1]))
-    check_met(placed, [k for k, s in enumerate(sequence) if s and not s[1]], report)
+    for world in WORLDS:
+        if not any(s and s[0] == world and s[3] for s in sequence):
+            report.fail("levels", "no climb of the %s world starts with a step a tapped jump reaches" % world)
 
 
 def met_types(placed, climb_indexes):

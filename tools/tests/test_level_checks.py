@@ -165,6 +165,41 @@ class HeroMotionTest(unittest.TestCase):
                     self.assertEqual(landed, [True] * (rows + 1 - lowest) + [False])
 
 
+def level_set(**changes):
+    """check_level's results for the twelve levels: per world two climbs needing a rainbow, the first
+    starting with a hop, then a boss room; changes replaces the results of some indexes."""
+    sequence = []
+    for world in ("insect", "piratic", "egypt", "caramel"):
+        sequence += [(world, 0, [False, False, True], True), (world, 0, [False, False, True], False),
+                     (world, 1, None, None)]
+    for index, result in changes.items():
+        sequence[int(index[1:])] = result
+    return sequence
+
+
+TEACHING = [
+    ("every way up taught", level_set(), None),
+    ("a climb that a held jump finishes", level_set(l4=("piratic", 0, [False, True, True], True)),
+     "the rainbow is never needed"),
+    ("a climb that tapped jumps finish", level_set(l1=("insect", 0, [True, True, True], False)),
+     "the held jump is never needed"),
+    ("a world whose climbs never start with a hop",
+     level_set(l6=("egypt", 0, [False, False, True], False)), "egypt world starts with"),
+]
+
+
+class TeachingTest(unittest.TestCase):
+    def test_cases(self):
+        for name, sequence, expected in TEACHING:
+            with self.subTest(name):
+                report = tree.Report()
+                tree.check_teaching(sequence, report)
+                if expected is None:
+                    self.assertEqual(report.failures, [])
+                else:
+                    self.assertTrue(any(expected in f for f in report.failures), report.failures)
+
+
 class MetTypesTest(unittest.TestCase):
     def test_spawns_chest_items_and_twins_count(self):
         met = tree.met_types({"fort", "bird", "700_chocolate"}, [0])
