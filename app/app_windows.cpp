@@ -110,30 +110,30 @@ bool StandInWindow::Draw() {
   return display->DrawToBack(0, 0, sharedSurface, nullptr);
 }
 
-HeroSelectWindow::HeroSelectWindow()
+StandInHeroSelect::StandInHeroSelect()
     : StandInWindow("HeroSelectWindow", "info_window", true, {{"new_game", "boy"}, {"new_game", "maya"}}, 0, 0, 1) {}
 
-bool HeroSelectWindow::Show(bool overGame) {
+bool StandInHeroSelect::Show(bool overGame) {
   StandInWindow::Show(overGame);
   Close(0);
   return true;
 }
 
-LevelCompleteWindow::LevelCompleteWindow() : StandInWindow("LevelCompleteWindow", "info_window", true, {{"", nullptr}}) {}
+StandInLevelComplete::StandInLevelComplete() : StandInWindow("LevelCompleteWindow", "info_window", true, {{"", nullptr}}) {}
 
-void LevelCompleteWindow::SetPicture(const char* picture) {
+void StandInLevelComplete::SetPicture(const char* picture) {
   LogMessage("info: window %s picture = %s\n", name.CStr(), picture ? picture : "");
 }
 
-HiScoresWindow::HiScoresWindow()
+StandInHiScores::StandInHiScores()
     : StandInWindow("HiScoresWindow", "main_window", true, {{"leave_to_main_menu", nullptr}}) {}
 
-bool HiScoresWindow::ShowScores(bool overGame, bool nameEntry) {
+bool StandInHiScores::ShowScores(bool overGame, bool nameEntry) {
   LogMessage("info: window %s name entry = %d\n", name.CStr(), nameEntry ? 1 : 0);
   return Show(overGame);
 }
 
-OptionsWindow::OptionsWindow()
+StandInOptions::StandInOptions()
     : StandInWindow("OptionsWindow", "win_options", true, {{"flush_options", nullptr}}) {}
 
 AppWindows::AppWindows()

@@ -46,28 +46,28 @@ class StandInWindow {
 };
 
 // Chooses the boy as soon as it opens, until the hero choice can be shown.
-class HeroSelectWindow : public StandInWindow {
+class StandInHeroSelect : public StandInWindow {
  public:
-  HeroSelectWindow();
+  StandInHeroSelect();
   bool Show(bool overGame) override;
 };
 
-class LevelCompleteWindow : public StandInWindow {
+class StandInLevelComplete : public StandInWindow {
  public:
-  LevelCompleteWindow();
+  StandInLevelComplete();
   void SetPicture(const char* name);
 };
 
-class HiScoresWindow : public StandInWindow {
+class StandInHiScores : public StandInWindow {
  public:
-  HiScoresWindow();
+  StandInHiScores();
   bool ShowScores(bool overGame, bool nameEntry);
 };
 
 // Keeps the volumes it is given, so that they are written back unchanged.
-class OptionsWindow : public StandInWindow {
+class StandInOptions : public StandInWindow {
  public:
-  OptionsWindow();
+  StandInOptions();
   void SetMusicVolume(int volume) { musicVolume = volume; }
   void SetSoundVolume(int volume) { soundVolume = volume; }
   int GetMusicVolume() const { return musicVolume; }
@@ -82,17 +82,17 @@ class OptionsWindow : public StandInWindow {
 struct AppWindows {
   AppWindows();
   ~AppWindows();
-  LevelCompleteWindow levelComplete;
+  StandInLevelComplete levelComplete;
   StandInWindow message;
   StandInWindow gameMenu;
   StandInWindow gameOver;
   StandInWindow yesNo;
-  HiScoresWindow hiScores;
+  StandInHiScores hiScores;
   StandInWindow credits;
   StandInWindow load;
   StandInWindow save;
-  OptionsWindow options;
-  HeroSelectWindow heroSelect;
+  StandInOptions options;
+  StandInHeroSelect heroSelect;
 };
 
 // The receiver of the windows' commands; null drops them.
