@@ -91,6 +91,14 @@ void StandInWindow::OnKey(int virtualKey, bool down) {
       if (focus < choiceCount - 1) ++focus;
       PlayButtonSelectSound();
       break;
+    case VK_HOME:
+      focus = 0;
+      PlayButtonSelectSound();
+      break;
+    case VK_END:
+      focus = choiceCount - 1;
+      PlayButtonSelectSound();
+      break;
     case 'Y':
       if (yesChoice >= 0) Close(yesChoice);
       break;

@@ -1,9 +1,9 @@
 // The App's eleven dialog windows and the calls through which it drives the open one.
 //
 // STAND-INS, to be replaced by the dialog windows: each window here shows its background picture centred over
-// the faded view and closes at a key or a click, sending the command of the choice it closes with. Up and Down
-// move between the choices, Enter, Space and a click close with the focused one, Esc and F10 with the window's
-// cancel choice, Y and N with its yes and no choices. The App touches these only where it creates, opens and
+// the faded view and closes at a key or a click, sending the command of the choice it closes with. Up, Down,
+// Home and End move between the choices, Enter, Space and a click close with the focused one, Esc and F10
+// with the window's cancel choice, Y and N with its yes and no choices. The App touches these only where it creates, opens and
 // drives its windows (AppWindows, the Dialog* functions and the window calls of its commands).
 #pragma once
 #include <cstdint>

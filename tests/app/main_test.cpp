@@ -160,7 +160,7 @@ TEST(Program, MainMenuByKeysAndByTheMouse) {
   KeepShot("s/up.bmp", "main_menu_keys_exit.bmp");
 }
 
-TEST(Program, DISABLED_NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
+TEST(Program, NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
                           "at 12 key enter press\n"  // new game: the boy, until the hero choice exists
@@ -245,7 +245,7 @@ TEST(Program, MouseIsScaledFromTheWindowToTheLogicalScreen) {
 
 // The word on the command line, case as written, lets Insert complete the level and puts the frame rate in the
 // title; a scripted run notes each title on standard error.
-TEST(Program, DISABLED_DebugModeOnTheCommandLine) {
+TEST(Program, DebugModeOnTheCommandLine) {
   const char* script =
       "at 1 key space down\nat 8 key space up\nat 12 key enter press\nat 60 key space press\n"
       "at 120 key insert press\nat 200 quit\n";
