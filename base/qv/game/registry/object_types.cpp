@@ -1,0 +1,246 @@
+// The 208 registered object types in their order, with their kinds and subtypes, and the folder pairs.
+#include "base/qv/game/game_object.h"
+#include "base/qv/game/registry/object_registry.h"
+#include "base/qv/game/registry/placeholder_object.h"
+#include "base/qv/game/registry/resource_folders.h"
+
+namespace {
+
+// One row of the table. A null object name is the type's own name; the aliases carry their main row's name.
+struct TypeRow {
+  const char* name;
+  const char* object_name;
+  uint32_t go_type;
+  uint32_t go_subtype;
+  ObjectConstructor construct;
+  bool kind_from_class;
+};
+
+// Each class's unit replaces NewPlaceholderObject in its rows with its own constructor once it exists.
+const TypeRow kLeadingTypes[] = {
+    {"hero", nullptr, GO_HERO, 0, NewPlaceholderObject, false},
+    {"rainbow", nullptr, GO_RAINBOW, 0, NewPlaceholderObject, false},
+    {"monster", nullptr, GO_MONSTER, 0, NewPlaceholderObject, false},
+    {"evil_cpillar", nullptr, GO_MONSTER, 1, NewPlaceholderObject, false},
+    {"cpillar", nullptr, GO_MONSTER, 2, NewPlaceholderObject, false},
+    {"monster_flight", nullptr, GO_MONSTER, 3, NewPlaceholderObject, false},
+    {"bee", nullptr, GO_MONSTER, 3, NewPlaceholderObject, false},
+    {"monster_bird", nullptr, GO_MONSTER, 4, NewPlaceholderObject, false},
+    {"bird", "monster_bird", GO_MONSTER, 4, NewPlaceholderObject, false},
+    {"monster_spider", nullptr, GO_MONSTER, 5, NewPlaceholderObject, false},
+    {"spider", "monster_spider", GO_MONSTER, 5, NewPlaceholderObject, false},
+    {"monster_bug", nullptr, GO_MONSTER, 6, NewPlaceholderObject, false},
+    {"bug", "monster_bug", GO_MONSTER, 6, NewPlaceholderObject, false},
+    {"monster_boss_spider", nullptr, GO_MONSTER, 7, NewPlaceholderObject, false},
+    {"boss_spider", "monster_boss_spider", GO_MONSTER, 7, NewPlaceholderObject, false},
+    {"cocon", nullptr, GO_GENERATOR, 45, NewPlaceholderObject, false},
+    {"cocon_scarab", nullptr, GO_GENERATOR, 46, NewPlaceholderObject, false},
+    {"star", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
+    {"star0", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
+    {"star1", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
+    {"star2", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
+    {"star3", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
+    {"star_fire", nullptr, GO_STAR_FIRE, 0, NewPlaceholderObject, false},
+    {"popup_hints", nullptr, GO_POPUP, 0, NewPlaceholderObject, false},
+    {"bubble", nullptr, GO_BUBBLE, 0, NewPlaceholderObject, false},
+    {"show_label", nullptr, GO_LABEL, 0, NewPlaceholderObject, false},
+    {"gull", nullptr, GO_MONSTER, 8, NewPlaceholderObject, false},
+    {"barrel", nullptr, GO_MONSTER, 9, NewPlaceholderObject, false},
+    {"parrot", nullptr, GO_MONSTER, 10, NewPlaceholderObject, false},
+    {"mouse", nullptr, GO_MONSTER, 11, NewPlaceholderObject, false},
+    {"fort", nullptr, GO_MONSTER, 12, NewPlaceholderObject, false},
+    {"dynamite", nullptr, GO_MONSTER, 13, NewPlaceholderObject, false},
+    {"dynamite_splinters", nullptr, GO_MONSTER, 14, NewPlaceholderObject, false},
+    {"seaman", nullptr, GO_MONSTER, 16, NewPlaceholderObject, false},
+    {"gun", nullptr, GO_MONSTER, 17, NewPlaceholderObject, false},
+    {"gun_kernel", nullptr, GO_MONSTER, 18, NewPlaceholderObject, false},
+    {"gun_kernel_splinters", nullptr, GO_MONSTER, 19, NewPlaceholderObject, false},
+    {"monkey", nullptr, GO_MONSTER, 20, NewPlaceholderObject, false},
+    {"horizontal_shot", nullptr, GO_MONSTER, 21, NewPlaceholderObject, false},
+    {"boss_piratic", nullptr, GO_MONSTER, 22, NewPlaceholderObject, false},
+    {"amoeba", nullptr, GO_MONSTER, 23, NewPlaceholderObject, false},
+    {"scarab", nullptr, GO_MONSTER, 24, NewPlaceholderObject, false},
+    {"golem", nullptr, GO_MONSTER, 25, NewPlaceholderObject, false},
+    {"mummy", nullptr, GO_MONSTER, 26, NewPlaceholderObject, false},
+    {"fierball", nullptr, GO_MONSTER, 27, NewPlaceholderObject, false},
+    {"fierball_splinters", nullptr, GO_MONSTER, 28, NewPlaceholderObject, false},
+    {"bomber_scull", nullptr, GO_MONSTER, 29, NewPlaceholderObject, false},
+    {"scull_bomb", nullptr, GO_MONSTER, 30, NewPlaceholderObject, false},
+    {"scull_bomb_splinters", nullptr, GO_MONSTER, 31, NewPlaceholderObject, false},
+    {"bomber_met", nullptr, GO_MONSTER, 32, NewPlaceholderObject, false},
+    {"necroarch", nullptr, GO_MONSTER, 33, NewPlaceholderObject, false},
+    {"mm", nullptr, GO_MONSTER, 34, NewPlaceholderObject, false},
+    {"gum", nullptr, GO_MONSTER, 35, NewPlaceholderObject, false},
+    {"angel", nullptr, GO_MONSTER, 36, NewPlaceholderObject, false},
+    {"angel_milk", nullptr, GO_MONSTER, 41, NewPlaceholderObject, false},
+    {"angel_milk_drops", nullptr, GO_MONSTER, 42, NewPlaceholderObject, false},
+    {"caramel_head", nullptr, GO_MONSTER, 37, NewPlaceholderObject, false},
+    {"caramel", nullptr, GO_MONSTER, 38, NewPlaceholderObject, false},
+    {"bear", nullptr, GO_MONSTER, 39, NewPlaceholderObject, false},
+    {"wand", nullptr, GO_WAND, 0, NewPlaceholderObject, false},
+    {"wand_left", nullptr, GO_WAND, 0, NewPlaceholderObject, false},
+    {"boss_caramel", nullptr, GO_MONSTER, 40, NewPlaceholderObject, false},
+    {"bonus", nullptr, GO_BONUS, 0, NewPlaceholderObject, false},
+    {"bonus_add_life", nullptr, GO_BONUS, 47, NewPlaceholderObject, false},
+    {"bonus_hero_accel", nullptr, GO_BONUS, 48, NewPlaceholderObject, false},
+    {"bonus_add_rainbow", nullptr, GO_BONUS, 49, NewPlaceholderObject, false},
+    {"bonus_fast_rainbows", nullptr, GO_BONUS, 50, NewPlaceholderObject, false},
+    {"bonus_add_10p_step", nullptr, GO_BONUS, 51, NewPlaceholderObject, false},
+    {"bonus_add_100p_rainbow", nullptr, GO_BONUS, 52, NewPlaceholderObject, false},
+    {"bonus_add_1000p_jump", nullptr, GO_BONUS, 53, NewPlaceholderObject, false},
+    {"bonus_yellow_books", nullptr, GO_BONUS, 54, NewPlaceholderObject, false},
+    {"bonus_blue_books", nullptr, GO_BONUS, 55, NewPlaceholderObject, false},
+    {"bonus_red_ball", nullptr, GO_BONUS, 56, NewPlaceholderObject, false},
+    {"bonus_green_ball", nullptr, GO_BONUS, 57, NewPlaceholderObject, false},
+    {"bonus_yellow_ball", nullptr, GO_BONUS, 58, NewPlaceholderObject, false},
+    {"bonus_add_star_0", nullptr, GO_BONUS, 59, NewPlaceholderObject, false},
+    {"bonus_add_star_1", nullptr, GO_BONUS, 60, NewPlaceholderObject, false},
+    {"bonus_add_star_2", nullptr, GO_BONUS, 61, NewPlaceholderObject, false},
+    {"bonus_add_star_3", nullptr, GO_BONUS, 62, NewPlaceholderObject, false},
+    // The generator base marks the chest itself; the placeholder stands in with the same kind.
+    {"bf_casket", nullptr, GO_GENERATOR, 44, NewPlaceholderObject, true},
+};
+
+// The score items register twice each, plain and as a chest's "casket_" item; both carry the item's name.
+constexpr uint32_t kScoreItemSubtype = 63;
+constexpr uint32_t kCasketScoreItemSubtype = 64;
+ObjectConstructor const kScoreItemConstruct = NewPlaceholderObject;
+ObjectConstructor const kCasketScoreItemConstruct = NewPlaceholderObject;
+
+// In registration order, which is not plain byte order ("_" counts below digits and letters).
+const char* const kScoreItems[] = {
+    "10_green_pepper",      "100_light_kebab",        "100_mushroom",          "100_red_flower",
+    "1000_donut",           "1000_free",              "1000_pineapple",        "10000_crown_cross_gold",
+    "10000_crown_gold",     "10000_money_bag",        "150_corn_cob",          "20_aubergine",
+    "200_dark_kebab",       "200_fried_egg",          "200_orange_flower",     "2000_bigmac",
+    "2000_cake_red",        "30_carrot",              "300_apple_green",       "3000_cola",
+    "3000_cupkake_red",     "350_lemon",              "40_onion",              "400_cherry",
+    "400_orange",           "4000_caramel_blue",      "4000_grape_green",      "50_beetroot",
+    "500_banana",           "5000_cake_green",        "5000_caramel_green",    "60_turnip",
+    "600_apple_red",        "600_ice_stick_yellow",   "6000_caramel_orange",   "6000_grape_purple",
+    "6000_necklace_purple", "650_ice_stick_chocolate", "70_parsnip",           "700_chocolate",
+    "700_ice_stick_blue",   "700_red_tulip",          "7000_caramel_red",      "7000_necklace_blue",
+    "80_marrow",            "800_burger",             "8000_caramel_rainbow",  "8000_crown_cross_red",
+    "8000_crown_red",       "8000_necklace_orange",   "90_pea_pod",            "900_cupkake_green",
+    "900_strawberry",       "9000_crown_blue",        "9000_crown_cross_blue", "9000_necklace_green",
+    "950_icecream",
+};
+
+const TypeRow kTrailingTypes[] = {
+    {"red_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"orange_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"yellow_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"green_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"blue_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"indigo_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"violet_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
+    {"bonus_red_cane", nullptr, GO_BONUS, 66, NewPlaceholderObject, false},
+    {"bonus_orange_cane", nullptr, GO_BONUS, 67, NewPlaceholderObject, false},
+    {"bonus_yellow_cane", nullptr, GO_BONUS, 68, NewPlaceholderObject, false},
+    {"bonus_green_cane", nullptr, GO_BONUS, 69, NewPlaceholderObject, false},
+    {"bonus_blue_cane", nullptr, GO_BONUS, 70, NewPlaceholderObject, false},
+    {"bonus_indigo_cane", nullptr, GO_BONUS, 71, NewPlaceholderObject, false},
+    {"bonus_violet_cane", nullptr, GO_BONUS, 72, NewPlaceholderObject, false},
+};
+
+struct FolderGroup {
+  const char* folder;
+  const char* const* names;
+  int count;
+};
+
+const char* const kPiraticPictures[] = {
+    "barrel",         "boss_claw",    "boss_death", "boss_jump",   "boss_tile",    "explode",
+    "fort",           "fort_down",    "fort_expl",  "fort_expl_small", "gull",     "gun",
+    "gun_expl",       "gun_expl_small", "monkey_run1", "monkey_run2", "monkey_death", "mouse",
+    "parrot",         "seaworm_run1", "seaworm_run2", "seaworm_death",
+};
+const char* const kEgyptPictures[] = {
+    "amoeba",   "scarab",    "golem_run1", "golem_run2",           "golem_death", "mummy_run1",       "mummy_run2",
+    "mummy_death", "fierball", "fierball_small", "bomber_scull", "scull_bomb", "scull_bomb_splinters", "scull",
+    "scull_bomb_small", "metal", "metal_bomb", "metal_bomb_small", "bomber_met", "necroarch",
+};
+const char* const kCaramelPictures[] = {
+    "mm_run",       "mm_death",     "gum",             "milk",            "milk_small",   "angel",     "angel_milk",
+    "angel_milk_drops", "caramel_run1", "caramel_run2", "caramel_death", "caramel_run3", "caramel_run4",
+    "caramel_attack1", "caramel_attack2", "caramel_head", "bear",       "wand_end",     "wand_tile",
+};
+
+template <class T, int N>
+constexpr int CountOf(const T (&)[N]) {
+  return N;
+}
+
+const FolderGroup kFolderGroups[] = {
+    {"piratic", kPiraticPictures, CountOf(kPiraticPictures)},
+    {"egypt", kEgyptPictures, CountOf(kEgyptPictures)},
+    {"caramel", kCaramelPictures, CountOf(kCaramelPictures)},
+};
+
+// The table behind the registry's entries; filled whole before any entry points into it, so it never moves.
+MiniVector<ObjectType>& TypeTable() {
+  static MiniVector<ObjectType> table;
+  return table;
+}
+
+MiniVector<MiniString>& ScoreItemNameTable() {
+  static MiniVector<MiniString> names;
+  return names;
+}
+
+bool typesFilled = false;
+
+void AddType(const char* name, const char* objectName, uint32_t goType, uint32_t goSubtype,
+             ObjectConstructor construct, bool kindFromClass) {
+  ObjectType& type = TypeTable().EmplaceBack();
+  type.name = name;
+  type.object_name = objectName ? objectName : name;
+  type.go_type = goType;
+  type.go_subtype = goSubtype;
+  type.kind_from_class = kindFromClass;
+  type.construct = construct;
+}
+
+void AddRows(const TypeRow* rows, int count) {
+  for (int i = 0; i < count; ++i)
+    AddType(rows[i].name, rows[i].object_name, rows[i].go_type, rows[i].go_subtype, rows[i].construct,
+            rows[i].kind_from_class);
+}
+
+void FillTypeTable() {
+  AddRows(kLeadingTypes, CountOf(kLeadingTypes));
+  for (const char* item : kScoreItems) {
+    ScoreItemNameTable().PushBack(MiniString(item));
+    AddType(item, item, GO_BONUS, kScoreItemSubtype, kScoreItemConstruct, false);
+    MiniString casket = MiniString("casket_") + MiniString(item);
+    AddType(casket.CStr(), item, GO_BONUS, kCasketScoreItemSubtype, kCasketScoreItemConstruct, false);
+  }
+  AddRows(kTrailingTypes, CountOf(kTrailingTypes));
+}
+
+}  // namespace
+
+void InitObjectTypes() {
+  if (typesFilled) return;
+  typesFilled = true;
+  ObjectRegistry& registry = GetObjectRegistry();
+  registry.Clear();
+  FillTypeTable();
+  for (const ObjectType& type : TypeTable()) {
+    // The first registration of a name wins.
+    if (registry.Find(type.name.CStr()) != registry.End()) continue;
+    registry.Insert(registry.End(), ObjectRegistryEntry{type.name, &type});
+  }
+  for (const FolderGroup& group : kFolderGroups)
+    for (int i = 0; i < group.count; ++i) ResourceFolderRegistrar(group.names[i], group.folder);
+}
+
+void FreeObjectTypes() {
+  GetObjectRegistry().Clear();
+  TypeTable().Clear();
+  ScoreItemNameTable().Clear();
+  ResourceFolderRegistrar::ClearQueue();
+  typesFilled = false;
+}
+
+const MiniVector<MiniString>& ScoreItemNames() { return ScoreItemNameTable(); }
