@@ -9,9 +9,9 @@ CreditsWindow::CreditsWindow(const char* background, int32_t x, int32_t y)
   AddImage(100, 73, 14, "label\\credits");
   AddButton(101, 162, 293, "button\\back", "", true);
   panel.Set((GetMenuPath() + "info_window").CStr(), false);
-  lines.PushBack("Toffeeden, made by the Toffeeden team, 2026");
-  lines.PushBack("A game of rainbows, monsters and sweets");
-  lines.PushBack("Write to us: team@toffeeden.example");
+  lines.PushBack("Toffeeden, 2026, by its team");
+  lines.PushBack("Rainbows, monsters and sweets");
+  lines.PushBack("Write to team@toffeeden.example");
 }
 
 bool CreditsWindow::OnClose() { return true; }

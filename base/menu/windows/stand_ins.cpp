@@ -7,7 +7,6 @@
 #include "base/framework/sound_manager.h"
 #include "base/framework/util.h"
 #include "base/platform/clock.h"
-#include "base/qv/game/game.h"
 
 ImageHandle::~ImageHandle() {
   if (surface) surface->Release();
@@ -53,6 +52,3 @@ void PlayButtonSelectSound() {
   last = now;
   GetUtil()->GetSoundManager()->Play(sound, 255, 0, false);
 }
-
-// No running game is built into the program yet; the real one replaces this.
-__attribute__((weak)) Game* GetGame() { return nullptr; }
