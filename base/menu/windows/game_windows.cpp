@@ -2,6 +2,7 @@
 #include "base/menu/windows/game_windows.h"
 
 #include "base/common/folders.h"
+#include "base/menu/menu_sounds.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "base/directdrawgraph/sprite.h"
 #include "base/framework/frame_timer.h"
+#include "base/menu/menu_sounds.h"
 
 YesNoWindow::YesNoWindow(const char* background, const char* caption, const char* yesImage, const char* noImage,
                          const char* yesCommand, const char* noCommand, int32_t x, int32_t y)

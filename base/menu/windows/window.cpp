@@ -7,6 +7,7 @@
 #include "base/directdrawgraph/graph_creator.h"
 #include "base/directdrawgraph/surface.h"
 #include "base/framework/command_handler.h"
+#include "base/menu/menu_sounds.h"
 #include "base/qv/game/game.h"
 
 Window* CurrentWindow = nullptr;
@@ -25,7 +26,7 @@ Display* CurrentDisplay() { return GetGraph()->GetDisplay(); }
 
 Surface* LoadedPicture(ImageHandle& picture) {
   Surface* surface = picture.Get();
-  return surface && !surface->IsEmpty() ? surface : nullptr;
+  return IsUsablePicture(surface) ? surface : nullptr;
 }
 
 bool DrawIntoSharedSurface(ImageHandle& picture, int32_t x, int32_t y) {

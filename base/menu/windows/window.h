@@ -5,7 +5,7 @@
 
 #include "base/common/mini_string.h"
 #include "base/common/mini_vector.h"
-#include "base/menu/windows/stand_ins.h"
+#include "base/menu/image_handle.h"
 
 class CommandHandler;
 class Surface;
@@ -41,7 +41,7 @@ extern Surface* SharedWindowSurface;
 // Where the windows' commands go; none drops them.
 extern CommandHandler* WindowCommandSink;
 
-// The picture when it loads; a missing file comes back as an empty surface, which counts as none.
+// The picture when it loads and is usable, else null.
 Surface* LoadedPicture(ImageHandle& picture);
 // The picture keyed at (x, y) into the shared surface when it loads; false only without the shared surface.
 bool DrawIntoSharedSurface(ImageHandle& picture, int32_t x, int32_t y);
