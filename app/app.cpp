@@ -158,6 +158,10 @@ int App::GetStepCount(float dt) {
   return 4;
 }
 
+float App::GetStepClock(float cur, float dt, int i, int n) {
+  return cur + dt * static_cast<float>(i) / static_cast<float>(n);
+}
+
 bool App::Frame() {
   tGTTimer* timer = GetFrameTimer();
   const float cur = timer->currentTime, prev = timer->previousTime;
@@ -169,7 +173,7 @@ bool App::Frame() {
   const float dt = cur - prev;
   const int n = GetStepCount(dt);
   const float stepTime = dt / static_cast<float>(n);
-  for (int i = 0; i < n; ++i) Step(stepTime, cur + dt * static_cast<float>(i) / static_cast<float>(n));
+  for (int i = 0; i < n; ++i) Step(stepTime, GetStepClock(cur, dt, i, n));
   return true;
 }
 

@@ -55,6 +55,8 @@ class App : public FrameworkWindow, public CommandHandler {
 
   // 1 to 4 steps for a frame of dt seconds: more, shorter steps as the frame rate falls.
   static int GetStepCount(float dt);
+  // The clock of step i of n: the steps run from the frame's current time forward.
+  static float GetStepClock(float cur, float dt, int i, int n);
 
   void StartIntro();
   void StartFade();

@@ -18,14 +18,14 @@ bool StandInWindow::OnClose() {
 
 void StandInWindow::OnClick(int, int, bool) { WindowClose(this); }
 
-HiScoresWindow::HiScoresWindow() : StandInWindow("HiScoresWindow", "main_window", "leave_to_main_menu") {}
+StandInHiScores::StandInHiScores() : StandInWindow("HiScoresWindow", "main_window", "leave_to_main_menu") {}
 
-bool HiScoresWindow::ShowScores(bool overGame, bool nameEntry) {
+bool StandInHiScores::ShowScores(bool overGame, bool nameEntry) {
   LogMessage("info: window %s name entry = %d\n", name.CStr(), nameEntry ? 1 : 0);
   return Show(overGame);
 }
 
-OptionsWindow::OptionsWindow() : StandInWindow("OptionsWindow", "win_options", "flush_options") {}
+StandInOptions::StandInOptions() : StandInWindow("OptionsWindow", "win_options", "flush_options") {}
 
 AppWindows::AppWindows()
     : levelComplete("info_window", "label\\level_complete", "button\\continue", "", -1, -1),

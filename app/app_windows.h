@@ -21,16 +21,16 @@ class StandInWindow : public DialogWindow {
   MiniString command;
 };
 
-class HiScoresWindow : public StandInWindow {
+class StandInHiScores : public StandInWindow {
  public:
-  HiScoresWindow();
+  StandInHiScores();
   bool ShowScores(bool overGame, bool nameEntry);
 };
 
 // Keeps the volumes it is given, so that they are written back unchanged.
-class OptionsWindow : public StandInWindow {
+class StandInOptions : public StandInWindow {
  public:
-  OptionsWindow();
+  StandInOptions();
   void SetMusicVolume(int volume) { musicVolume = volume; }
   void SetSoundVolume(int volume) { soundVolume = volume; }
   int GetMusicVolume() const { return musicVolume; }
@@ -49,10 +49,12 @@ struct AppWindows {
   GameMenuWindow gameMenu;
   GameOverWindow gameOver;
   YesNoWindow yesNo;
-  HiScoresWindow hiScores;
+  StandInHiScores hiScores;
   CreditsWindow credits;
   StandInWindow load;
   StandInWindow save;
-  OptionsWindow options;
+  StandInOptions options;
   HeroSelectWindow heroSelect;
 };
+
+inline bool IsDialogOpen() { return CurrentWindow != nullptr; }

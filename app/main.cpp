@@ -2,6 +2,7 @@
 #include "app/run_application.h"
 #include "base/framework/util.h"
 #include "base/platform/script.h"
+#include "base/qv/game/registry/object_registry.h"
 
 // The Util service is made before main, like the engine's other statics, so its start leads the log.
 static Util* const startUtil = GetUtil();
@@ -9,6 +10,9 @@ static Util* const startUtil = GetUtil();
 int main(int, char**) {
   (void)startUtil;
   if (!platform::StartScriptFromEnvironment()) return 2;
+  // C++ gives no order between the files' initialisers, so the statics that must come in order start here.
+  InitObjectTypes();
+  InitAppModules();
   int result = ToffeedenMain();
   // A shot that could not be taken fails the scripted run.
   return platform::ScriptShotFailed() ? 1 : result;

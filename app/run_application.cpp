@@ -1,6 +1,7 @@
 // Start and stop: the module holders, the save folder, the App's run and its tear-down in order.
 #include "app/run_application.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "app/app.h"
@@ -23,16 +24,24 @@ ModuleHolder GraphModule;
 ModuleHolder GameModule;
 App* runningApp = nullptr;
 
-// Both modules are built into the program, so nothing is ever loaded into the holders.
-bool InitAppModules() {
-  GraphModule.module = GetGraph();
-  GameModule.module = GetGame();
-  return true;
+void FreeAppModules() {
+  GameModule.module = nullptr;
+  GraphModule.module = nullptr;
 }
 
-const bool appModulesReady = InitAppModules();
-
 }  // namespace
+
+// Both modules are built into the program, so nothing is ever loaded into the holders.
+void InitAppModules() {
+  if (GraphModule.module) return;
+  SetAppModules(GetGraph(), GetGame());
+  atexit(FreeAppModules);
+}
+
+void SetAppModules(Graph* graph, Game* game) {
+  GraphModule.module = graph;
+  GameModule.module = game;
+}
 
 Graph* GetAppGraph() { return static_cast<Graph*>(GraphModule.module); }
 Game* GetAppGame() { return static_cast<Game*>(GameModule.module); }
@@ -86,7 +95,6 @@ bool RunApplication() {
 }
 
 int ToffeedenMain() {
-  (void)appModulesReady;
   LogMessage("info: %s\n", FileVersionText("").CStr());
   LogMessage("info: %s\n", (MiniString("build date = ") + platform::BuildDateText()).CStr());
   LogMessage("info: %s \n", DescribeSystem().CStr());

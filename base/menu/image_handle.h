@@ -22,15 +22,11 @@ class ImageHandle {
   // Gives the picture back and keeps the name, so the next Get loads it again.
   void Release();
 
-  const MiniString& Name() const { return name; }
-
   int32_t width = 0;
   int32_t height = 0;
-
- private:
   MiniString name;
   bool flip = false;
-  Surface* surface = nullptr;
+  Surface* surface = nullptr;  // one reference held
 };
 
 // A picture that was found: a missing file loads as an empty picture, which counts as none.

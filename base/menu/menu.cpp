@@ -213,7 +213,7 @@ MenuScreen::MenuScreen(const char* screenName, const char* screenCommand, int32_
 bool MenuScreen::Update() {
   if (!measured) {
     measured = true;
-    if (!label.Name().Empty()) {
+    if (!label.name.Empty()) {
       if (Surface* picture = label.Get()) {
         right = x + static_cast<int32_t>(picture->GetWidth());
         bottom = y + static_cast<int32_t>(picture->GetHeight());
@@ -228,7 +228,7 @@ bool MenuScreen::Draw() {
   Graph* graph = GetGraph();
   if (!graph || !graph->GetDisplay()) return false;
   if (!IsCurrent()) {
-    if (!label.Name().Empty()) DrawEntryPicture(label.Get(), x, y, IsSelected());
+    if (!label.name.Empty()) DrawEntryPicture(label.Get(), x, y, IsSelected());
     return true;
   }
   Surface* screen = GetMenuScreenSurface();
