@@ -42,7 +42,7 @@ App::App() : options(options::kFileName, 1) {
   LogMessage("##QV App::App()\n");
   RegisterCommands();
   SetMenuCommandSink(this);
-  SetDialogCommandSink(this);
+  WindowCommandSink = this;
   SetUtilCommandHandler(this);
   width = kScreenWidth;
   height = kScreenHeight;
@@ -58,7 +58,7 @@ App::~App() {
   mainMenu = nullptr;
   // Nothing may send to an App that is gone.
   SetMenuCommandSink(nullptr);
-  SetDialogCommandSink(nullptr);
+  WindowCommandSink = nullptr;
   SetUtilCommandHandler(nullptr);
 }
 
@@ -165,7 +165,7 @@ float App::GetStepClock(float cur, float dt, int i, int n) {
 bool App::Frame() {
   tGTTimer* timer = GetFrameTimer();
   const float cur = timer->currentTime, prev = timer->previousTime;
-  DialogUpdate(cur - prev, cur);
+  WindowUpdate(cur - prev, cur);
   if (state != APP_INTRO && cur - lastHousekeeping > kHousekeepingPeriod) {
     lastHousekeeping = cur;
     if (SoundManager* sounds = GetUtil()->GetSoundManager()) sounds->Update();
@@ -199,11 +199,11 @@ void App::Step(float stepTime, float stepClock) {
       }
       [[fallthrough]];
     case APP_MAIN_MENU:
-      if (!IsDialogOpen()) MenuUpdate(stepTime, stepClock);
+      if (!CurrentWindow) MenuUpdate(stepTime, stepClock);
       break;
     case APP_GAME: {
       Game* game = GetAppGame();
-      if (!game || IsDialogOpen()) break;
+      if (!game || CurrentWindow) break;
       if (game->IsGameOver()) {
         // Back on the menu the music plays and the cursor shows, as on every return to it.
         ReturnToMainMenu();
@@ -250,7 +250,7 @@ bool App::Render() {
     default:
       break;
   }
-  if (!DialogDraw()) {
+  if (!WindowDraw()) {
     Rect view;
     display->GetViewRect(&view);
     display->DrawToBack(x, y, display->GetScreen(), &view);

@@ -34,8 +34,8 @@ void App::OnKey(int key, bool down, bool systemKey, int, uint32_t) {
       FlushOptions();
       return;
     }
-    if (IsDialogOpen()) {
-      DialogKey(key, down);
+    if (CurrentWindow) {
+      WindowKey(key, down);
       return;
     }
     if (game && game->IsGameComplete() && state == APP_GAME) {
@@ -105,7 +105,7 @@ void App::OnKey(int key, bool down, bool systemKey, int, uint32_t) {
 }
 
 void App::OnChar(int character, int) {
-  if (IsDialogOpen()) DialogChar(static_cast<uint8_t>(character));
+  if (CurrentWindow) WindowChar(static_cast<uint8_t>(character));
 }
 
 bool App::ScaleMouse(int& x, int& y) {
@@ -121,8 +121,8 @@ bool App::ScaleMouse(int& x, int& y) {
 
 void App::OnMouseMove(int x, int y, uint32_t) {
   ScaleMouse(x, y);
-  if (IsDialogOpen())
-    DialogMouseMove(x, y);
+  if (CurrentWindow)
+    WindowMouseMove(x, y);
   else if (state == APP_MAIN_MENU || state == APP_HELP_OVER_GAME)
     MenuMouseMove(x, y);
 }
@@ -131,8 +131,8 @@ void App::OnMouseButton(int, bool down, bool doubleClick, int x, int y, uint32_t
   // The position selects before the press acts.
   if (down) OnMouseMove(x, y, keyFlags);
   ScaleMouse(x, y);
-  if (IsDialogOpen()) {
-    if (down) DialogClick(x, y, doubleClick);
+  if (CurrentWindow) {
+    if (down) WindowClick(x, y, doubleClick);
     return;
   }
   if (!down) return;
@@ -145,7 +145,7 @@ void App::OnMouseButton(int, bool down, bool doubleClick, int x, int y, uint32_t
 // ---- Cursor
 
 bool App::WantsOwnCursor() {
-  return active && (IsDialogOpen() || state == APP_MAIN_MENU || state == APP_HELP_OVER_GAME);
+  return active && (CurrentWindow || state == APP_MAIN_MENU || state == APP_HELP_OVER_GAME);
 }
 
 void App::ShowACursor() {

@@ -1,61 +1,24 @@
-// The App's eleven dialog windows and the calls through which it drives the open one.
+// The App's eleven dialog windows, built once at (-1, -1) so that each is centred at its first show.
 //
-// STAND-INS, to be replaced by the dialog windows: each window here shows its background picture centred over
-// the faded view and closes at a key or a click, sending the command of the choice it closes with. Up, Down,
-// Home and End move between the choices, Enter, Space and a click close with the focused one, Esc and F10
-// with the window's cancel choice, Y and N with its yes and no choices. The App touches these only where it creates, opens and
-// drives its windows (AppWindows, the Dialog* functions and the window calls of its commands).
+// STAND-INS, to be replaced by the high-score, load, save and options windows: each shows its background
+// picture and closes at Enter, Esc, Space, F10 or a click anywhere, sending its one command.
 #pragma once
-#include <cstdint>
-#include <initializer_list>
+#include "base/menu/windows/credits_window.h"
+#include "base/menu/windows/game_windows.h"
+#include "base/menu/windows/message_windows.h"
+#include "base/menu/windows/question_windows.h"
 
-#include "base/common/mini_string.h"
-#include "base/menu/image_handle.h"
-
-class CommandHandler;
-
-struct WindowChoice {
-  const char* command;   // "" sends nothing
-  const char* argument;  // null for none
-};
-
-class StandInWindow {
+class StandInWindow : public DialogWindow {
  public:
-  static constexpr int kMostChoices = 6;
-  StandInWindow(const char* name, const char* background, bool hideCursor,
-                std::initializer_list<WindowChoice> choices, int cancelChoice = 0, int yesChoice = -1,
-                int noChoice = -1);
-  virtual ~StandInWindow();
-  // Opens the window over the game (true) or over the menus.
-  virtual bool Show(bool overGame);
-  void Close(int choice);
-  virtual void OnKey(int virtualKey, bool down);
-  void OnClick(int x, int y, bool doubleClick);
-  bool Draw();
+  StandInWindow(const char* name, const char* background, const char* command);
+  bool Show(bool overGame) override;
+  // Sends the command unless it is empty.
+  bool OnClose() override;
+  void OnClick(int x, int y, bool doubleClick) override;
 
  protected:
   MiniString name;
-  ImageHandle background;
-  bool hideCursor;
-  WindowChoice choices[kMostChoices] = {};
-  int choiceCount = 0;
-  int focus = 0;
-  int cancelChoice;
-  int yesChoice;
-  int noChoice;
-};
-
-// Chooses the boy as soon as it opens, until the hero choice can be shown.
-class StandInHeroSelect : public StandInWindow {
- public:
-  StandInHeroSelect();
-  bool Show(bool overGame) override;
-};
-
-class StandInLevelComplete : public StandInWindow {
- public:
-  StandInLevelComplete();
-  void SetPicture(const char* name);
+  MiniString command;
 };
 
 class StandInHiScores : public StandInWindow {
@@ -81,27 +44,17 @@ class StandInOptions : public StandInWindow {
 // The eleven windows, in the order the App builds them.
 struct AppWindows {
   AppWindows();
-  ~AppWindows();
-  StandInLevelComplete levelComplete;
-  StandInWindow message;
-  StandInWindow gameMenu;
-  StandInWindow gameOver;
-  StandInWindow yesNo;
+  LevelCompleteWindow levelComplete;
+  MessageWindow message;
+  GameMenuWindow gameMenu;
+  GameOverWindow gameOver;
+  YesNoWindow yesNo;
   StandInHiScores hiScores;
-  StandInWindow credits;
+  CreditsWindow credits;
   StandInWindow load;
   StandInWindow save;
   StandInOptions options;
-  StandInHeroSelect heroSelect;
+  HeroSelectWindow heroSelect;
 };
 
-// The receiver of the windows' commands; null drops them.
-void SetDialogCommandSink(CommandHandler* sink);
-bool IsDialogOpen();
-bool DialogUpdate(float dt, float clock);
-// Draws the open window into the back buffer; false when none is open.
-bool DialogDraw();
-void DialogKey(int virtualKey, bool down);
-void DialogChar(uint8_t character);
-void DialogMouseMove(int x, int y);
-void DialogClick(int x, int y, bool doubleClick);
+inline bool IsDialogOpen() { return CurrentWindow != nullptr; }

@@ -49,11 +49,21 @@ bool IsPlainFolderName(const MiniString& word) {
   return true;
 }
 
-// Map bytes are read as signed; the first row starts after the leading control bytes.
-bool MapHasCells(const MiniString& map) {
-  uint32_t i = 0;
-  while (i < map.Length() && static_cast<signed char>(map[i]) < 32) ++i;
-  return i < map.Length() && static_cast<signed char>(map[i]) > 32;
+// The map's size as the tile map measures it: the first row's run of cell bytes (bytes above 32, read as signed)
+// after the leading control bytes gives the columns, all cell bytes over the columns the rows. A map without
+// cells, or one too large for the tile map, is no level.
+bool MapFitsTileMap(const MiniString& map) {
+  uint32_t first = 0;
+  while (first < map.Length() && static_cast<signed char>(map[first]) < 32) ++first;
+  int64_t cols = 0, cells = 0;
+  bool inFirstRow = true;
+  for (uint32_t i = first; i < map.Length(); ++i) {
+    bool cell = static_cast<signed char>(map[i]) > 32;
+    inFirstRow = inFirstRow && cell;
+    cols += inFirstRow ? 1 : 0;
+    cells += cell ? 1 : 0;
+  }
+  return cols > 0 && cols <= Platform::kMaxMapCells && cells / cols > 0 && cells / cols <= Platform::kMaxMapCells;
 }
 
 LevelType LevelTypeNamed(const MiniString& word, LevelType unchanged) {
@@ -79,7 +89,7 @@ bool IsNameInsideDataFolder(const MiniString& name) {
 }
 
 bool IsPlayableLevel(const PropertyFile& file) {
-  return file.BlockCount() > 0 && IsPlainFolderName(file.Type()) && MapHasCells(file.Title());
+  return file.BlockCount() > 0 && IsPlainFolderName(file.Type()) && MapFitsTileMap(file.Title());
 }
 
 const FileListBase& GameImpl::LevelList() {
@@ -144,7 +154,6 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
   if (!platform) OutOfMemory("GameImpl::LoadLevel: new Platform", kSourceFile, 1476);
   LogMessage("##QV  GameImpl::LoadLevel platform = %p\n", static_cast<void*>(platform));
   bonus_controlling.ReInit();
-  // A map too large for a level is built without cells.
   if (platform->level_file.BlockCount() == 0 || platform->cols == 0 || platform->rows == 0) {
     LogMessage("##QV GameImpl::LoadLevel NOT LOAD LEVEL\n");
     return false;

@@ -8,5 +8,5 @@ class PropertyFile;
 // part. The empty name passes (it names nothing).
 bool IsNameInsideDataFolder(const MiniString& name);
 // A level can be played when it has blocks, a world word that is a plain folder name inside the data folder and a
-// map with cells.
+// map with cells that the tile map does not refuse as too large.
 bool IsPlayableLevel(const PropertyFile& file);
