@@ -166,8 +166,11 @@ TEST(Program, NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
                           "at 12 key enter press\n"  // new game: the hero choice
                           "at 16 key enter press\n"  // the boy, focused at first
                           "at 60 key space press\n"  // ends the loading picture's wait
+                          "at 110 key f1 press\n"   // help over the paused game
+                          "at 114 shot s/help.bmp\n"
+                          "at 116 key esc press\n"  // straight back to play
                           "at 120 shot s/play.bmp\n"
-                          "at 122 key esc press\n"   // the in-game menu over the paused game
+                          "at 122 key esc press\n"  // the in-game menu over the paused game
                           "at 126 shot s/game_menu.bmp\n"
                           "at 128 key end press\nat 130 key enter press\n"  // exit to the main menu
                           "at 136 shot s/menu.bmp\n"
@@ -177,7 +180,7 @@ TEST(Program, NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   std::string log = ReadTestFile("test.log");
   EXPECT_TRUE(InOrder(log, {"info: create save path = ", "save \n", "++++++START load time = ",
                             "##QV GameImpl::SetGraph result = 1\n", "##QV GameImpl::LoadLevel ok level = 0",
-                            "menu\\bmn_info_window", "##QV App::~App()\n"}))
+                            "menu\\back_help", "menu\\bmn_info_window", "##QV App::~App()\n"}))
       << log;
   Shot play("s/play.bmp"), menu("s/menu.bmp");
   ASSERT_TRUE(play.Valid());
@@ -185,6 +188,7 @@ TEST(Program, NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   EXPECT_EQ(SelectedRow(menu), 0) << "back on the main menu";
   EXPECT_TRUE(TestFileExists("data/save"));
   KeepShot("s/play.bmp", "new_game_play.bmp");
+  KeepShot("s/help.bmp", "new_game_help_over_play.bmp");
   KeepShot("s/game_menu.bmp", "new_game_in_game_menu.bmp");
   KeepShot("s/menu.bmp", "new_game_back_on_the_menu.bmp");
 }
