@@ -94,6 +94,25 @@ TEST_F(GameTest, StepsAreClampedAndTheLevelStartIsRestoredOnRestart) {
   EXPECT_EQ(SaveValue(restarted, "water", "wait_start"), "149.990005");
 }
 
+TEST_F(GameTest, AKeyEndsTheNewWorldsPictureAndAnotherTheFade) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  Frame();
+  EXPECT_GT(game->wait_timer, 14.9f);
+  EXPECT_EQ(game->fade_timer, 2);
+  platform::SetKeyDown(platform::VK_SPACE, true);
+  Frame();
+  EXPECT_EQ(game->wait_timer, -1);
+  EXPECT_EQ(game->fade_timer, 2);  // the fade starts with the next step
+  Frame();
+  EXPECT_EQ(game->fade_timer, -1);
+  EXPECT_EQ(game->state, GS_LOADING);
+  platform::SetKeyDown(platform::VK_SPACE, false);
+  Frame();
+  EXPECT_EQ(game->state, GS_PLAY);
+  EXPECT_FLOAT_EQ(LevelStartTime, GameClock);
+}
+
 TEST_F(GameTest, GameOverIsSentOnceAndEndsTheGame) {
   UseGeneratedLevels({"01.lev"});
   ASSERT_TRUE(game->NewGame());
