@@ -23,6 +23,8 @@ class RecordingGame : public Game {
   int heroType = -1;
   int score = 0;
   bool loads = true;
+  bool over = false;
+  bool complete = false;
 
   bool SetGraph(Graph* graph) override { return Note(graph ? "SetGraph" : "SetGraph(null)"); }
   Graph* GetGraph() override { return nullptr; }
@@ -32,9 +34,9 @@ class RecordingGame : public Game {
   bool CompleteLevel() override { return Note("CompleteLevel"); }
   bool RestartLevel() override { return Note("RestartLevel"); }
   bool EndGame() override { return Note("EndGame"); }
-  bool IsGameOver() override { return false; }
-  bool IsGameComplete() override { return false; }
-  bool Update(float, float) override { return true; }
+  bool IsGameOver() override { return over; }
+  bool IsGameComplete() override { return complete; }
+  bool Update(float, float) override { return Note("Update"); }
   bool Draw() override { return true; }
   bool DrawInfoPanel(bool) override { return true; }
   bool SaveGame(const char*, const char*) override { return true; }
@@ -46,7 +48,7 @@ class RecordingGame : public Game {
   bool AutoSave() override { return Note("AutoSave"); }
   int GetPanelX() override { return 0; }
   int GetPanelY() override { return 0; }
-  void OnFrame(int) override {}
+  void OnFrame(int) override { Note("OnFrame"); }
   bool DrawToSurface(Surface*) override { return false; }
   int GetScore() override { return score; }
   void SetHeroType(int type) override {
@@ -236,4 +238,58 @@ TEST_F(AppCommands, MouseScalesFromTheWindowToTheLogicalScreen) {
   EXPECT_EQ(x, 639) << "full screen positions are already logical";
   EXPECT_EQ(y, 479);
   platform::DestroyWindow(app.GetWindow());
+}
+
+TEST_F(AppCommands, PlayStepsPauseUnderAWindowAndAnEndedGameReturnsToTheMenu) {
+  App app;
+  app.Command("new_game", "boy");
+  game.calls.clear();
+  app.Frame();
+  EXPECT_EQ(game.calls, Calls({"OnFrame", "Update"}));
+
+  // A window over the game pauses it, and the end of the game waits for the window to close.
+  app.Command("options", nullptr);
+  ASSERT_TRUE(IsDialogOpen());
+  game.over = true;
+  game.calls.clear();
+  app.Frame();
+  EXPECT_TRUE(game.calls.empty());
+  EXPECT_EQ(app.GetState(), APP_GAME);
+  app.OnKey(platform::VK_ESCAPE, true, false, 1, 0);
+  ASSERT_FALSE(IsDialogOpen());
+  app.Frame();
+  EXPECT_EQ(app.GetState(), APP_MAIN_MENU);
+  EXPECT_TRUE(game.calls.empty()) << "the game is not ended here";
+}
+
+TEST_F(AppCommands, KeysByStateWithNoWindowOpen) {
+  App app;
+  // Insert completes the level only in debug mode, which this test's command line is not in.
+  app.OnKey(platform::VK_INSERT, true, false, 1, 0);
+  EXPECT_TRUE(game.calls.empty());
+
+  app.Command("new_game", "boy");
+  game.calls.clear();
+  app.OnKey(platform::VK_ESCAPE, true, false, 1, 0);
+  EXPECT_TRUE(IsDialogOpen()) << "the in-game menu";
+  app.OnKey(platform::VK_ESCAPE, true, false, 1, 0);
+  EXPECT_FALSE(IsDialogOpen());
+
+  app.OnKey(platform::VK_F1, true, false, 1, 0);
+  EXPECT_EQ(app.GetState(), APP_HELP_OVER_GAME);
+  app.OnKey(platform::VK_ESCAPE, true, false, 1, 0);
+  EXPECT_EQ(app.GetState(), APP_GAME) << "Esc returns from help to the game at once";
+  EXPECT_EQ(game.calls, Calls({"Update"})) << "one short step as play resumes";
+
+  // After the last level any key press goes back to the main menu, and only that happens.
+  game.complete = true;
+  game.calls.clear();
+  app.OnKey('A', true, false, 1, 0);
+  EXPECT_EQ(app.GetState(), APP_MAIN_MENU);
+  EXPECT_FALSE(IsDialogOpen());
+  EXPECT_TRUE(game.calls.empty());
+
+  // F10 saves before it ends the program.
+  app.OnKey(platform::VK_F10, true, true, 1, 0);
+  EXPECT_EQ(game.calls, Calls({"AutoSave"}));
 }

@@ -61,20 +61,24 @@ TEST(Program, MainMenuByKeysAndByTheMouse) {
   EXPECT_EQ(SelectedRow(Shot("s/above.bmp")), 4);
   EXPECT_EQ(SelectedRow(Shot("s/top.bmp")), 0);
   std::string log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"info: window OptionsWindow shown over game = 0\n", "info: window OptionsWindow closed\n"}))
-      << log;
-  EXPECT_FALSE(Has(log, "window HeroSelectWindow")) << "a click on the list's top edge executes nothing";
+  // Each window's background picture is loaded when it is first shown.
+  EXPECT_TRUE(Has(log, "menu\\win_options")) << "the options window opened: " << log;
+  EXPECT_FALSE(Has(log, "info_choose_hero")) << "a click on the list's top edge executes nothing";
   KeepShot("s/hover.bmp", "main_menu_mouse_high_scores.bmp");
   KeepShot("s/up.bmp", "main_menu_keys_exit.bmp");
 }
 
-TEST(Program, DISABLED_NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
+TEST(Program, NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key enter press\n"  // new game: the boy, until the hero choice exists
+                          "at 12 key enter press\n"  // new game: the hero choice
+                          "at 16 key enter press\n"  // the boy, focused at first
                           "at 60 key space press\n"  // ends the loading picture's wait
+                          "at 110 key f1 press\n"   // help over the paused game
+                          "at 114 shot s/help.bmp\n"
+                          "at 116 key esc press\n"  // straight back to play
                           "at 120 shot s/play.bmp\n"
-                          "at 122 key esc press\n"   // the in-game menu over the paused game
+                          "at 122 key esc press\n"  // the in-game menu over the paused game
                           "at 126 shot s/game_menu.bmp\n"
                           "at 128 key end press\nat 130 key enter press\n"  // exit to the main menu
                           "at 136 shot s/menu.bmp\n"
@@ -84,7 +88,7 @@ TEST(Program, DISABLED_NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   std::string log = ReadTestFile("test.log");
   EXPECT_TRUE(InOrder(log, {"info: create save path = ", "save \n", "++++++START load time = ",
                             "##QV GameImpl::SetGraph result = 1\n", "##QV GameImpl::LoadLevel ok level = 0",
-                            "info: window GameMenuWindow shown over game = 1\n", "##QV App::~App()\n"}))
+                            "menu\\back_help", "menu\\bmn_info_window", "##QV App::~App()\n"}))
       << log;
   Shot play("s/play.bmp"), menu("s/menu.bmp");
   ASSERT_TRUE(play.Valid());
@@ -92,6 +96,7 @@ TEST(Program, DISABLED_NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   EXPECT_EQ(SelectedRow(menu), 0) << "back on the main menu";
   EXPECT_TRUE(TestFileExists("data/save"));
   KeepShot("s/play.bmp", "new_game_play.bmp");
+  KeepShot("s/help.bmp", "new_game_help_over_play.bmp");
   KeepShot("s/game_menu.bmp", "new_game_in_game_menu.bmp");
   KeepShot("s/menu.bmp", "new_game_back_on_the_menu.bmp");
 }
@@ -147,15 +152,15 @@ TEST(Program, MouseIsScaledFromTheWindowToTheLogicalScreen) {
             0)
       << ReadTestFile("stderr.txt");
   EXPECT_EQ(SelectedRow(Shot("s/scaled.bmp")), 1);
-  EXPECT_TRUE(Has(ReadTestFile("test.log"), "info: window LoadWindow shown over game = 0\n"));
+  EXPECT_TRUE(Has(ReadTestFile("test.log"), "menu\\main_window")) << "the load window opened";
   KeepShot("s/scaled.bmp", "main_menu_mouse_in_a_1280x960_window.bmp");
 }
 
 // The word on the command line, case as written, lets Insert complete the level and puts the frame rate in the
 // title; a scripted run notes each title on standard error.
-TEST(Program, DISABLED_DebugModeOnTheCommandLine) {
+TEST(Program, DebugModeOnTheCommandLine) {
   const char* script =
-      "at 1 key space down\nat 8 key space up\nat 12 key enter press\nat 60 key space press\n"
+      "at 1 key space down\nat 8 key space up\nat 12 key enter press\nat 16 key n press\nat 60 key space press\n"
       "at 120 key insert press\nat 200 quit\n";
   struct Case {
     const char* arguments;
@@ -167,7 +172,8 @@ TEST(Program, DISABLED_DebugModeOnTheCommandLine) {
     ASSERT_EQ(RunScript(script, c.arguments), 0) << ReadTestFile("stderr.txt");
     std::string errors = ReadTestFile("stderr.txt"), log = ReadTestFile("test.log");
     EXPECT_EQ(Has(errors, "title Toffeeden  fps = 62\n"), c.debug) << errors;
-    EXPECT_EQ(Has(log, "info: window LevelCompleteWindow shown over game = 1\n"), c.debug) << log;
+    EXPECT_TRUE(Has(log, "##QV GameImpl::LoadLevel ok level = 0")) << log;
+    EXPECT_EQ(Has(log, "menu\\label\\level_complete"), c.debug) << "the level-complete window's picture";
   }
 }
 

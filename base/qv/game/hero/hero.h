@@ -7,9 +7,11 @@
 #include "base/common/mini_vector.h"
 #include "base/common/property_block.h"
 #include "base/qv/game/game_object.h"
+#include "base/qv/game/hero/hero_params.h"
 
+class Rainbow;
 class Sprite;
-struct HeroParams;
+struct ObjectType;
 
 enum HeroState : int {
   HS_STAND = 0,
@@ -29,6 +31,7 @@ struct RainbowPoint {
   float y;
 };
 
+// dir: 0 the dead pose, 1 moving left, 2 moving right, 3 rising, 4 falling.
 class Hero : public GameObject {
  public:
   explicit Hero(const PropertyBlock& block);
@@ -79,8 +82,29 @@ class Hero : public GameObject {
   MiniString params_name;
   HeroParams* params = nullptr;  // the "hero" entry of the parameter table; not owned
   PropertyBlock carried;          // handed to the next thrown rainbow
+
+ private:
+  // The steps of Update, in their order.
+  Rainbow* TouchContacts();
+  void Throw(uint32_t bits);
+  void StepState(uint32_t bits, Rainbow* standing, float step);
+  void Animate();
+
+  void StartJump(bool drift);
+  bool IsWall(float px, float py) const;
+  void StepLeft(float amount);
+  void StepRight(float amount);
+  void SetCurrentSprite(Sprite* sprite);
+  void DrawGhosts(int32_t left, int32_t top);
 };
 
 // The heroes in creation order; null for an index not below the count.
 Hero* GetHero(int index);
 int GetHeroCount();
+
+// Whether touching a monster hurts the hero; the monsters' unit sets its answer. Until then none does.
+using MonsterDangerTest = bool (*)(GameObject* monster);
+void SetMonsterDangerTest(MonsterDangerTest test);
+
+// The registry's constructor for the "hero" type.
+GameObject* NewHero(const PropertyBlock& block, const ObjectType& type);
