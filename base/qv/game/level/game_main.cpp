@@ -19,6 +19,7 @@
 #include "base/qv/game/game_random.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/hero/hero_params.h"
+#include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/level/game_resources.h"
 #include "base/qv/game/level/later_parts.h"
 #include "base/qv/game/object_manager.h"
