@@ -436,3 +436,30 @@ TEST_F(HeroStates, TheGirlHasHerOwnSheetsAndRainbows) {
   EXPECT_EQ(RainbowList[0]->growth_frames[0], RainbowFrames[0]);
   game->SetHeroType(0);
 }
+
+TEST_F(HeroStates, GhostsTrailAMovingTranslucentHeroAndWingsShowInFlight) {
+  Load(OpenMap(20, 14), 10, 12);
+  Steps(3, kRight);
+  Surface* screen = display->GetScreen();
+  int left = TruncToInt(hero->x) - 32 - 48, top = TruncToInt(hero->y) - 32;
+  // The pixels of the hero's box and 48 pixels to its left, drawn over grey.
+  auto drawn = [&](bool moved, bool invulnerable, int status) {
+    hero->moved = moved;
+    hero->invulnerable = invulnerable;
+    hero->status = status;
+    screen->Fill(128, 128, 128);
+    hero->Draw();
+    std::vector<uint16_t> pixels;
+    for (int y = top; y < top + 64; ++y)
+      for (int x = left; x < left + 112; ++x) pixels.push_back(screen->GetPixel(x, y));
+    return pixels;
+  };
+  EXPECT_NE(drawn(true, true, HS_WALK), drawn(false, true, HS_WALK)) << "ghosts behind a translucent hero";
+  EXPECT_EQ(drawn(true, false, HS_WALK), drawn(false, false, HS_WALK)) << "none behind an opaque one";
+  // Facing right, the wings lie 44 pixels behind, to the left.
+  std::vector<uint16_t> flying = drawn(false, false, HS_FLIGHT), walking = drawn(false, false, HS_WALK);
+  bool wingsShown = false;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 40; ++x) wingsShown |= flying[size_t(y * 112 + x)] != walking[size_t(y * 112 + x)];
+  EXPECT_TRUE(wingsShown);
+}
