@@ -32,6 +32,9 @@ TEST_F(GameObjectTest, KeysFromTheBlock) {
       {"no numbers\nx=abc\nspeed=nan\nr=inf\n", 0, 0, 0, 0, 0, 0, 0, 10000},
       {"prefixes\nx=1.5e1tiles\nstatus=12abc\n", 480, 0, 32, 1, 0, 12, 0, 10000},
       {"overflow\nx=1e999\nstatus=99999999999\n", 0, 0, 32, 1, 0, 2147483647, 0, 10000},
+      // Out of range once in pixels counts as missing: 1e38 tiles is infinite, 1e9 tiles beyond any int pixel.
+      {"out of range\nx=1e38\ny=-1e9\nr=3e9\n", 0, 0, 32, 1, 0, 0, 0, 10000},
+      {"in range\nx=-1000\ny=6.7e7\nr=2e9\n", -32000, 2.144e9f, 2e9f, 1, 0, 0, 0, 10000},
   };
   for (const auto& c : cases) {
     TestObject object(Block(c.block));

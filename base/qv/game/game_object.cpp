@@ -12,6 +12,17 @@
 namespace {
 
 constexpr float kTile = 32;
+// Pixel positions and radii become int pixels in the cell and drawing code; beyond the int range (or not finite
+// once scaled: "x=1e38" is infinite in pixels) a block's value counts as missing.
+constexpr float kPixelRange = 2147483648.0f;
+
+bool InPixelRange(float pixels) { return pixels > -kPixelRange && pixels < kPixelRange; }
+
+// A key read in its unit and scaled to pixels; the field stays as it is when the scaled value is out of range.
+void ReadPixelKey(const PropertyBlock& block, const char* key, float scale, float* field) {
+  float value = 0;
+  if (ReadFloatKey(block, key, &value) && InPixelRange(value * scale)) *field = value * scale;
+}
 
 bool collisionTablesFilled = false;
 
@@ -34,16 +45,16 @@ GameObject::GameObject(const PropertyBlock& block) {
     InitCollisionTests(CollisionTests, CollisionResponses);
   }
 
-  if (ReadFloatKey(block, "x", &x)) x *= kTile;
+  ReadPixelKey(block, "x", kTile, &x);
   prev_x = x;
-  if (ReadFloatKey(block, "y", &y)) y *= kTile;
+  ReadPixelKey(block, "y", kTile, &y);
   prev_y = y;
   ReadFloatKey(block, "speed", &speed);
   dir = ReadDirection(block.GetValue("dir"));
   prev_dir = dir;
   ReadIntKey(block, "status", &status);
   ReadUIntKey(block, "go_id", &go_id);
-  ReadFloatKey(block, "r", &r);
+  ReadPixelKey(block, "r", 1, &r);
   ReadIntKey(block, "vital_status", &vital_status);
   ReadUIntKey(block, "draw_priority", &draw_priority);
   name = block.Name();

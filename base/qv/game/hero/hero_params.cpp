@@ -2,6 +2,7 @@
 #include "base/qv/game/hero/hero_params.h"
 
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 #include "base/common/fatal.h"
@@ -56,6 +57,24 @@ void ReadInt(const PropertyBlock& block, const IntField& f, HeroParams& params) 
   if (!value.Empty()) params.*f.field = TextToInt(value.CStr());
 }
 
+// The counters are written unsigned: a value above the int range that fits 32 bits reads back as the same bits,
+// so writing what was read gives the same text.
+void ReadCounter(const PropertyBlock& block, const IntField& f, HeroParams& params) {
+  const MiniString& value = block.GetValue(f.key);
+  if (value.Empty()) return;
+  int32_t number = TextToInt(value.CStr());
+  if (number == INT32_MAX) {
+    const char* digits = value.CStr();
+    while (*digits == ' ' || *digits == '\t') ++digits;
+    if (*digits == '+') ++digits;
+    uint64_t unsignedNumber = 0;
+    while (*digits >= '0' && *digits <= '9' && unsignedNumber <= UINT32_MAX)
+      unsignedNumber = unsignedNumber * 10 + static_cast<uint64_t>(*digits++ - '0');
+    if (unsignedNumber <= UINT32_MAX) number = static_cast<int32_t>(static_cast<uint32_t>(unsignedNumber));
+  }
+  params.*f.field = number;
+}
+
 // A value that is no finite decimal number reads as 0, as every float key of the data files does.
 void ReadFloat(const PropertyBlock& block, const FloatField& f, HeroParams& params) {
   const MiniString& value = block.GetValue(f.key);
@@ -69,10 +88,17 @@ struct HeroParamsEntry {
   HeroParams params;
 };
 
-// Entries are allocated one by one, so growing the index never moves a record.
+// Entries are allocated one by one, so growing the index never moves a record; all go when the program ends.
+struct EntryTable {
+  ~EntryTable() {
+    for (HeroParamsEntry* entry : entries) delete entry;
+  }
+  MiniVector<HeroParamsEntry*> entries;
+};
+
 MiniVector<HeroParamsEntry*>& Entries() {
-  static MiniVector<HeroParamsEntry*> entries;
-  return entries;
+  static EntryTable table;
+  return table.entries;
 }
 
 }  // namespace
@@ -91,7 +117,7 @@ int HeroParams::Write(PropertyBlock& block) const {
 bool HeroParams::Read(const PropertyBlock& block) {
   *this = HeroParams();
   ReadInt(block, IntField{"life", &HeroParams::life}, *this);
-  for (const IntField& f : kCounters) ReadInt(block, f, *this);
+  for (const IntField& f : kCounters) ReadCounter(block, f, *this);
   for (const FloatField& f : kDurations) ReadFloat(block, f, *this);
   for (const IntField& f : kShots) ReadInt(block, f, *this);
   ReadFloat(block, kSpeed, *this);

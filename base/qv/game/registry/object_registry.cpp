@@ -25,6 +25,7 @@ ObjectRegistry& GetObjectRegistry() {
 
 GameObject* CreateObject(const char* name, const PropertyBlock& block) {
   if (!name) return nullptr;
+  InitObjectTypes();  // main fills the registry first; this keeps a program or test that did not from finding none
   const ObjectRegistry& registry = GetObjectRegistry();
   const ObjectRegistryEntry* entry = registry.Find(name);
   if (entry == registry.End()) return nullptr;

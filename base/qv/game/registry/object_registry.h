@@ -50,9 +50,9 @@ ObjectRegistry& GetObjectRegistry();
 
 // Fills the registry with its 208 types and queues the 61 resource-folder pairs; runs once, later calls do
 // nothing. The program calls it first thing in main, before anything can name an object type (C++ gives no order
-// between the initialisers of different files).
+// between the initialisers of different files); CreateObject also calls it, so the registry is never seen empty.
 void InitObjectTypes();
-// Empties the registry and the type table; InitObjectTypes may fill them again.
+// Empties the registry, the type table and the folder queue; the next InitObjectTypes fills them again.
 void FreeObjectTypes();
 
 // The new object of a registered type, or null for an unregistered name (no report). The name looked up and the

@@ -103,7 +103,8 @@ const TypeRow kLeadingTypes[] = {
     {"bf_casket", nullptr, GO_GENERATOR, 44, NewPlaceholderObject, true},
 };
 
-// The score items register twice each, plain and as a chest's "casket_" item; both carry the item's name.
+// The score items register twice each, plain and as a chest's "casket_" item; both carry the item's name, which
+// their constructors read from the type's object_name.
 constexpr uint32_t kScoreItemSubtype = 63;
 constexpr uint32_t kCasketScoreItemSubtype = 64;
 ObjectConstructor const kScoreItemConstruct = NewPlaceholderObject;

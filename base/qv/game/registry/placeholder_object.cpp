@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint16_t kBoxColour = 0xF81F;  // magenta: no picture of the game uses it
+constexpr uint16_t kBoxColour = 0xF81F;  // magenta, to stand out from the level
 
 // One label font for all placeholders, held while any exists, so drawing does not reload it every frame.
 Font* labelFont = nullptr;
