@@ -1,5 +1,8 @@
 // The running game through its states: a play-through of every generated level, the step clamp, restarting a
 // level, hero types and the commands to the shell.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -137,4 +140,60 @@ TEST_F(GameTest, ObjectsWakeWithin800PixelsOfTheHero) {
   far.SetFloat("y", (hero->y - 801) / 32);
   EXPECT_EQ(CreateObject("bee", near)->vital_status, VITAL_ACTIVE);
   EXPECT_EQ(CreateObject("bee", far)->vital_status, VITAL_ASLEEP);
+}
+
+namespace {
+
+// The controls held in frame i of the scripted play: walk right, jump, throw, walk left, throw again.
+void HoldControlsOfFrame(int i) {
+  platform::SetKeyDown(platform::VK_RIGHT, i < 90);
+  platform::SetKeyDown(platform::VK_UP, i >= 60 && i < 90);
+  platform::SetKeyDown(platform::VK_SPACE, (i >= 90 && i < 100) || (i >= 180 && i < 190));
+  platform::SetKeyDown(platform::VK_LEFT, i >= 120 && i < 200);
+}
+
+}  // namespace
+
+// The scripted play that the determinism test runs twice, each time in a process of its own; on its own it does
+// nothing.
+TEST_F(GameTest, ScriptedPlay) {
+  const char* out = getenv("TOFFEEDEN_SCRIPTED_PLAY_OUT");
+  if (!out) GTEST_SKIP() << "run by SameSeedAndControlsGiveTheSameSavesAndShots";
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  ASSERT_TRUE(game->NewGame());
+  for (int level = 0; level < 2; ++level) {
+    ASSERT_TRUE(PlayFrom());
+    for (int i = 0; i < 240; ++i) {
+      HoldControlsOfFrame(i);
+      Frame();
+    }
+    platform::ReleaseAllKeys();
+    ASSERT_TRUE(game->SaveGame(SavePath(std::to_string(level + 2) + ".sav").c_str(), "scripted"));
+    ASSERT_TRUE(platform::SavePresentedFrameBmp(("play" + std::to_string(level) + ".bmp").c_str()));
+    game->CompleteLevel();
+    Frame();
+    Frame();
+  }
+  ASSERT_EQ(RunInTestFolder(std::string("mkdir -p '") + out + "' && cp data/save/*.sav play*.bmp '" + out + "'/"), 0);
+}
+
+TEST(GameDeterminism, SameSeedAndControlsGiveTheSameSavesAndShots) {
+  char exe[4096];
+  ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(length, 0);
+  exe[length] = 0;
+  for (const char* run : {"first", "second"})
+    ASSERT_EQ(RunInTestFolder(std::string("TOFFEEDEN_SCRIPTED_PLAY_OUT='") + TestFolder() + run + "' '" + exe +
+                              "' --gtest_filter=GameTest.ScriptedPlay > " + run + ".log 2>&1"),
+              0)
+        << ReadTestFile(std::string(run) + ".log");
+  for (const char* file : {"1.sav", "2.sav", "3.sav", "play0.bmp", "play1.bmp"}) {
+    std::string first = ReadTestFile(std::string("first/") + file);
+    EXPECT_FALSE(first.empty()) << file;
+    EXPECT_TRUE(first == ReadTestFile(std::string("second/") + file)) << file;
+  }
+  // The controls moved the hero away from where the level put it.
+  MiniString scrambled(ReadTestFile("first/2.sav").c_str());
+  std::string save = UnscrambleText(scrambled, ScrambleKey()).CStr();
+  EXPECT_NE(SaveValue(save, "hero", "x"), "3.000000");
 }

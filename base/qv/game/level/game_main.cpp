@@ -61,7 +61,11 @@ float GetGameSpeed(float defaultSpeed) {
   return speed;
 }
 
-GameImpl::GameImpl() : game_speed(GetGameSpeed(1.0f)) {
+GameImpl::GameImpl() : game_speed(GetGameSpeed(1.0f)) {}
+
+// The object model reads the game's view, services and wake rule through these hooks from the moment the shell
+// hands the game its services; until then whoever drives the objects may set its own.
+void GameImpl::HookIntoObjectModel() {
   SetViewRectReader(ReadDisplayView);
   SetGameServiceReaders(ReadGameUtil, ReadGameGraph);
   SetNearHeroWaker(WakeNearHero);
@@ -73,9 +77,6 @@ GameImpl::~GameImpl() {
   retrieved_levels = nullptr;
   LogMessage("##QV GameImpl::~GameImpl()\n");
   ReleasePictures();
-  SetViewRectReader(nullptr);
-  SetGameServiceReaders(nullptr, nullptr);
-  SetNearHeroWaker(nullptr);
 }
 
 void GameImpl::ReleasePictures() {
@@ -94,6 +95,11 @@ void GameImpl::ReleaseWorldPicture() {
   world_picture = nullptr;
 }
 
+void GameImpl::SetUtil(Util* newUtil) {
+  util = newUtil;
+  if (util) HookIntoObjectModel();
+}
+
 Display* GameImpl::GetDisplay() { return graph ? graph->GetDisplay() : nullptr; }
 
 Surface* GameImpl::GetScreen() {
@@ -105,6 +111,7 @@ bool GameImpl::SetGraph(Graph* newGraph) {
   if (graph) return newGraph == graph;
   graph = newGraph;
   LogMessage("##QV GameImpl::SetGraph result = %d\n", newGraph != nullptr ? 1 : 0);
+  if (graph) HookIntoObjectModel();
   return newGraph != nullptr;
 }
 
