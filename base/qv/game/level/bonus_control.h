@@ -3,7 +3,8 @@
 #include "base/common/mini_string.h"
 #include "base/common/mini_vector.h"
 
-class GameObjectGen;
+class BonusStandardPowerupsGen;
+class GameObject;
 
 class BonusControlling {
  public:
@@ -23,7 +24,7 @@ class BonusControlling {
   // Random fruits falling around the point, in pixels.
   void FruitShower(float atX, float atY, int count);
 
-  GameObjectGen* powerups_gen = nullptr;
-  GameObjectGen* casket_gen = nullptr;
+  BonusStandardPowerupsGen* powerups_gen = nullptr;
+  GameObject* casket_gen = nullptr;  // the "bf_casket" generator
   MiniVector<MiniString> fruit_names;
 };

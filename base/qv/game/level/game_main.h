@@ -6,12 +6,14 @@
 #include "base/common/mini_vector.h"
 #include "base/common/property_block.h"
 #include "base/qv/game/game.h"
+#include "base/qv/game/hero/hero_params.h"
 #include "base/qv/game/level/bonus_control.h"
+#include "base/qv/game/sound/sound_sample.h"
 
-class FileList;
+class Display;
+class FileListBase;
 class Font;
 class GameObject;
-class HeroParams;
 class Platform;
 class Sprite;
 class Surface;
@@ -88,7 +90,7 @@ class GameImpl : public Game {
   Platform* GetPlatform() { return platform; }
   bool SendCommand(const char* command, const char* argument);
   void SpawnKillBonus(int kills, float atX, float atY);
-  void ShowDroppedBonus();
+  void ShowDroppedBonus(GameObject* object);
   void HideDroppedBonus();
 
   const MiniString& GetHeroName() const { return hero_name; }
@@ -106,6 +108,23 @@ class GameImpl : public Game {
   bool LoadLevelText(const MiniString& text, bool fromSave);
   bool DrawLoadingScreen(int percent, bool clear);
   void DestroyLevel();
+  // The level files of the levels folder in byte-wise order, made on first use.
+  const FileListBase& LevelList();
+
+  // The water's countdown and flood.
+  bool UpdateWater();
+  bool StartFlood();
+  bool DrawWater();
+
+  // Init: the play screen's pictures, fonts and sounds the first time, the "hero" parameters reset every time.
+  void Init();
+  bool UpdatePlay();
+  void ChangeWorld(const MiniString& oldWorld, const MiniString& newWorld);
+  void PlayWorldMusic(const char* name);
+
+  // The display and its screen surface, or null.
+  Display* GetDisplay();
+  Surface* GetScreen();
 
   GameState state = GS_NONE;
   LevelType level_type = LEVEL_NORMAL;
@@ -130,8 +149,9 @@ class GameImpl : public Game {
   float now = 0;
   int score = 0;
   HeroParams* hero_params = nullptr;
+  HeroParams start_hero_params;
   int start_score = 0;
-  FileList* retrieved_levels = nullptr;
+  FileListBase* retrieved_levels = nullptr;
   int level_index = 0;
   float goal_timer = -1;
   MiniVector<PropertyBlock> land_blocks;
@@ -146,6 +166,10 @@ class GameImpl : public Game {
   Surface* victory_image = nullptr;
   Font* small_font = nullptr;
   Font* middle_font = nullptr;
+  SoundSample hurry_up_sound;
+  SoundSample victory_sound;
+  SoundSample load_level_sound;
+  SoundSample flood_sound;
   int water_row = 0;
   float wake_timer = -1;
   int hero_type = 0;
@@ -157,6 +181,25 @@ class GameImpl : public Game {
   MiniString default_add_back = "add_back";
   float game_speed = 1;
   bool reset_hero_speed = false;
+
+ private:
+  void LoadPlayScreen();
+  Font* LoadPanelFont(const char* name);
+  void ReleasePictures();
+  void ReleaseWorldPicture();
+  void UpdateLoading();
+  void FinishLevel();
+  // A level that did not load is left the way game over leaves play: play never runs without a level and hero.
+  bool LeavePlayAfterFailedLoad();
+  bool ApplyLevelBlock(const PropertyBlock& block, PropertyBlock* heroBlock, MiniString* backName);
+  void ReadLevelType(const PropertyBlock& block);
+  void ReadWater(const PropertyBlock& block);
+  void ReadSaveParameters(const PropertyBlock& block);
+  void LoadBackground(const MiniString& name);
+  void DrawLoadingState();
+  void DrawBar(Surface* picture, int percent, uint8_t alpha);
+  bool DrawPanelText(int atX, int atY, const char* text, uint8_t red, uint8_t green, uint8_t blue, Font* font);
+  MiniString BuildSaveText(const MiniString& saveName);
 };
 
 // The one running game, made on first use (a function-local static destroyed when the program ends).
