@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Writes Toffeeden's whole data folder from code: the same bytes on every run, no network.
 
-usage: gen_data.py OUT_FOLDER [--contact-sheet FILE] [--only PREFIX ...] [--jobs N]
+usage: gen_data.py OUT_FOLDER [--contact-sheet FILE] [--level-renders FOLDER] [--only PREFIX ...] [--jobs N]
 """
 import argparse
 import os
@@ -104,6 +104,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("out")
     parser.add_argument("--contact-sheet")
+    parser.add_argument("--level-renders")
     parser.add_argument("--only", nargs="*")
     parser.add_argument("--jobs", type=int, default=min(6, os.cpu_count() or 1))
     args = parser.parse_args()
@@ -111,6 +112,9 @@ def main():
     written = generate(args.out, args.jobs, args.only)
     if args.contact_sheet:
         write_contact_sheet(args.out, args.contact_sheet)
+    if args.level_renders:
+        from datagen import level_render
+        level_render.render_all(args.out, args.level_renders)
     print("data: %d files in %s, %.1f s" % (len(written), args.out, time.time() - started))
 
 

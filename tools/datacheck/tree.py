@@ -10,17 +10,13 @@ from PIL import Image
 from datagen import inventory, registry
 from datagen.inventory import WORLDS
 
-from . import images
+from . import images, motion
 from .textformat import Block, PropertyFile, TileMap, number
 
 IMAGE_EXTENSIONS = (".bmp", ".tga", ".jpg", ".jpeg")
 MAX_FOLDER_BYTES = 20 * 1024 * 1024
 KEPT = ("save",)
-# The game makes the chest of every level itself; one placed in a level would stay hidden for good.
-NOT_PLACED = ("bf_casket",)
 GOAL_DIST = 163.2
-JUMP_ROWS = 4        # a jump with Up held rises 128 pixels
-DRIFT_COLUMNS = 3    # how far the hero can steer sideways at the top of a jump
 HELP_BUTTON_TOP = 420
 SCREEN = (640, 480)
 
@@ -107,6 +103,7 @@ def check_picture(data, pic, report):
             return
         if (tw, th) != img.size or [p for row in rows_ for p in row] != list(img.getdata()):
             report.fail(pic.file, "the game's TGA reading gives other pixels than the file holds")
+    check_animation(pic, img, report)
     pixels = list(img.getdata())
     if pic.keyed:
         dark = [p for p in pixels if p != (0, 0, 0) and min(p) < 16]
@@ -124,6 +121,35 @@ def check_picture(data, pic, report):
             if any(p != (0, 0, 0) for p in border):
                 report.fail(pic.file, "the frame at (%d, %d) touches its border" % (x0, y0))
                 break
+
+
+# Neighbouring frames of an animation must differ in more than this share of the pixels either one draws,
+# or the animation reads as a still; a channel must move by more than FRAME_TONE to count.
+FRAME_CHANGE = 0.05
+FRAME_TONE = 24
+# Sheets whose frames are separate pictures, not steps of an animation.
+NOT_ANIMATED = ("tiles", "small_font", "middle_font")
+
+
+def changed_share(a, b):
+    """The share of the pixels drawn in frame a or b (black is transparent) that differ visibly."""
+    drawn = changed = 0
+    for p, q in zip(a.getdata(), b.getdata()):
+        if p != (0, 0, 0) or q != (0, 0, 0):
+            drawn += 1
+            changed += max(abs(p[0] - q[0]), abs(p[1] - q[1]), abs(p[2] - q[2])) > FRAME_TONE
+    return changed / drawn if drawn else 1.0
+
+
+def check_animation(pic, img, report):
+    if not pic.grid or pic.path.split("/")[-1] in NOT_ANIMATED:
+        return
+    frames = [img.crop((x, y, x + w, y + h)) for x, y, w, h in _frames(pic)]
+    for k in range(len(frames) - 1):
+        share = changed_share(frames[k], frames[k + 1])
+        if share <= FRAME_CHANGE:
+            report.fail(pic.file, "frames %d and %d differ in %.1f%% of their pixels, an animation needs more "
+                                  "than %d%%" % (k, k + 1, 100 * share, 100 * FRAME_CHANGE))
 
 
 def check_font(data, path, report):
@@ -226,7 +252,7 @@ def standing(tmap, c, r):
 
 
 def _land_from(tmap, c, r):
-    """Where a hero falling from standing row r in column c comes to rest, or None if it falls out."""
+    """Where a hero coming down from row r in column c comes to rest, or None if it falls out."""
     if tmap.kind(c, r) == 2 or tmap.kind(c, r - 1) == 2:
         return None
     while r < tmap.rows - 1:
@@ -238,25 +264,50 @@ def _land_from(tmap, c, r):
     return None
 
 
-def reachable(tmap, start):
-    """Every spot a hero can stand on from start by walking, falling and jumping."""
+def _jumps(tmap, c, r, rows, drift):
+    """Spots reached by a jump from the hero's centre in (c, r) that rises at most rows, drifting sideways."""
+    for k in range(1, rows + 1):
+        # The rise stops under a wall cell above the hero's head; platforms let it through.
+        if tmap.kind(c, r - k) == 2 or tmap.kind(c, r - k - 1) == 2:
+            return
+        for side in (-1, 1):
+            for d in range(0, drift + 1):
+                cc = c + side * d
+                if tmap.kind(cc, r - k) == 2 or tmap.kind(cc, r - k - 1) == 2:
+                    break
+                yield _land_from(tmap, cc, r - k)
+
+
+def _rainbow_perches(tmap, c, r, reach):
+    """The columns of the arc's top for a rainbow thrown from (c, r) that the hero can walk up onto."""
+    for side in (-1, 1):
+        perch = int((c * reach.tile + reach.tile / 2 + side * reach.throw * reach.tile) // reach.tile)
+        if not (0 < perch < tmap.cols - 1) or not standing(tmap, c + side, r):
+            continue
+        span = range(min(c, perch), max(c, perch) + 1)
+        if any(tmap.kind(cc, rr) == 2 for cc in span for rr in range(r - 3, r)):
+            continue
+        yield perch
+
+
+# The ways up, from the least a player must know to the most.
+TOOLS = ("tapped jump", "held jump", "rainbow")
+
+
+def reachable(tmap, start, reach, tools=TOOLS):
+    """Every spot a hero can stand on from start by walking, falling and the given ways up."""
     seen = {start}
     todo = [start]
+    rows = reach.held_rows if "held jump" in tools else reach.tap_rows
+    drift = reach.drift_columns if "held jump" in tools else reach.drift_columns // 2
     while todo:
         c, r = todo.pop()
-        moves = []
-        for dc in (-1, 1):
-            moves.append(_land_from(tmap, c + dc, r))
-        for k in range(1, JUMP_ROWS + 1):
-            if tmap.kind(c, r - k) == 2 or tmap.kind(c, r - k - 1) == 2:
-                break
-            apex = r - k
-            for side in (-1, 1):
-                for d in range(0, DRIFT_COLUMNS + 1):
-                    cc = c + side * d
-                    if tmap.kind(cc, apex) == 2 or tmap.kind(cc, apex - 1) == 2:
-                        break
-                    moves.append(_land_from(tmap, cc, apex))
+        moves = [_land_from(tmap, c + dc, r) for dc in (-1, 1)]
+        moves += list(_jumps(tmap, c, r, rows, drift))
+        if "rainbow" in tools:
+            # The hero stands on the arc's top, rainbow_jump_base above the floor, and jumps from there.
+            for perch in _rainbow_perches(tmap, c, r, reach):
+                moves += list(_jumps(tmap, perch, r, reach.rainbow_rows, reach.drift_columns))
         for m in moves:
             if m and m not in seen:
                 seen.add(m)
@@ -264,7 +315,30 @@ def reachable(tmap, start):
     return seen
 
 
-def check_level(data, rel, report, placed):
+def start_view(hero_x, hero_y, w, h):
+    """The view of the first screen, as the hero's camera sets it on a level of w x h pixels."""
+    x = min(max(hero_x, 16), w - 16)
+    y = min(max(hero_y, 0), h - 48)
+    left, top = int(x) - 320, int(y) - 206
+    right, bottom = int(x) + 320, int(y) + 207
+    if left < 0:
+        left, right = 0, 640
+    if top < 0:
+        top, bottom = 0, 413
+    if right > w:
+        left, right = w - 640, w
+    if bottom > h:
+        top, bottom = h - 413, h
+    return left, top, right, bottom
+
+
+def _near(spots, x, y, cells):
+    return any(abs(c - x) <= cells and abs(r - y) <= cells for c, r in spots)
+
+
+def check_level(data, rel, report, placed, reach=None):
+    """Checks one level; returns what the level set's checks need, or None when it cannot be read."""
+    reach = reach or motion.reach()
     with open(os.path.join(data, rel), "rb") as f:
         raw = f.read()
     if b"\r" in raw:
@@ -310,7 +384,9 @@ def check_level(data, rel, report, placed):
     start = (int(number(hero.get(b"x"))), int(number(hero.get(b"y"))))
     if not standing(tmap, *start):
         report.fail(rel, "the hero does not start on the ground at %s" % (start,))
-    bosses = 0
+    spots = reachable(tmap, start, reach)
+    view = start_view(number(hero.get(b"x")) * 32, number(hero.get(b"y")) * 32, tmap.cols * 32, tmap.rows * 32)
+    bosses = [b for b in pf.blocks if b.name.decode("latin-1") in registry.BOSSES]
     for block in pf.blocks:
         name = block.name.decode("latin-1")
         if name in registry.LEVEL_BLOCKS:
@@ -318,21 +394,49 @@ def check_level(data, rel, report, placed):
         if name not in registry.TYPE_NAMES:
             report.fail(rel, "block %r is not an object type" % name)
             continue
+        if name in registry.SPAWNED_ONLY:
+            report.fail(rel, "%s is made in play by another object; placed, it wakes on its own" % name)
+        if name == "show_label" and block.text("sprite_name") == "info_hurry_up":
+            report.fail(rel, "a flood warning placed in the level, where no flood comes")
         placed.add(name)
-        bosses += name in registry.BOSSES
         x, y = number(block.get(b"x")), number(block.get(b"y"))
         if not (0 < x < tmap.cols and 0 <= y < tmap.rows) or tmap.kind(int(x), int(y)) == 2:
             report.fail(rel, "%s at (%s, %s) is outside the level or inside a wall" % (name, x, y))
+        elif name in registry.HOSTILE and not bosses:
+            left, top, right, bottom = view
+            if left <= x * 32 < right and top <= y * 32 < bottom:
+                report.fail(rel, "%s at (%s, %s) is on the first screen, where the hero starts" % (name, x, y))
+        # A wand reaches from its wall up to max_len pixels into the room; it meets the hero anywhere on it.
+        reach_cols = number(block.get(b"max_len")) / 32 if name.startswith("wand") else 0
+        along = [x + (reach_cols * k / 4) * (-1 if name == "wand_left" else 1) for k in range(5)]
+        if name != "show_label" and not any(_near(spots, int(ax), int(y), 3) for ax in along):
+            report.fail(rel, "%s at (%s, %s) is out of the hero's way: no spot he reaches is near" % (name, x, y))
         for pic in _pictures_of(block):
             if not find_picture(data, world, pic):
                 report.fail(rel, "%s needs %r, which the %s world cannot find" % (name, pic, world))
         if name == "show_label" and not find_picture(data, "menu/label", block.text("sprite_name")):
             report.fail(rel, "show_label names a missing caption %r" % block.text("sprite_name"))
+    if len(bosses) > 1:
+        report.fail(rel, "%d bosses in one room: the game draws one bar" % len(bosses))
+    for block in bosses:
+        if abs(number(block.get(b"x")) - start[0]) < 6:
+            report.fail(rel, "the boss starts within six columns of the hero")
+    climb = hops = None
     if not bosses:
-        spots = reachable(tmap, start)
-        if not any(r * 32 < GOAL_DIST for c, r in spots):
-            report.fail(rel, "the hero cannot climb to the goal")
-    return world, bosses
+        climb = [any(r * 32 < GOAL_DIST for c, r in reachable(tmap, start, reach, TOOLS[:k + 1]))
+                 for k in range(len(TOOLS))]
+        hops = any(r < start[1] for c, r in reachable(tmap, start, reach, TOOLS[:1]))
+        if not climb[-1]:
+            top_row = min(r for c, r in spots)
+            report.fail(rel, "the hero cannot climb to the goal: he gets no higher than row %d, even with a "
+                             "rainbow and a held jump of %g pixels" % (top_row, motion.read()["held_jump"]))
+        for block in pf.blocks:
+            if block.name == b"popup_hints":
+                hx, hy = number(block.get(b"x")) * 32, number(block.get(b"y")) * 32
+                left, top, right, bottom = view
+                if not (left <= hx < right - 200 and top <= hy < bottom):
+                    report.fail(rel, "a hint at (%g, %g) pixels is off the first screen" % (hx, hy))
+    return world, len(bosses), climb, hops
 
 
 def check_levels(data, report):
@@ -348,9 +452,45 @@ def check_levels(data, report):
     got = [(s[0], bool(s[1])) if s else None for s in sequence]
     if got != expected:
         report.fail("levels", "expected two climbs and a boss room per world in order, got %s" % got)
-    missing = [n for n in registry.TYPE_NAMES if n not in placed and n not in NOT_PLACED]
+    check_teaching(sequence, report)
+    check_met(placed, [k for k, s in enumerate(sequence) if s and not s[1]], report)
+
+
+def check_teaching(sequence, report):
+    """The climbs teach every way up: each needs a held jump and a rainbow at least once, and each world
+    has a climb whose first steps a tapped jump reaches. sequence holds check_level's results in play
+    order."""
+    for index, s in enumerate(sequence):
+        if s and s[2] and s[2][-1]:
+            for k, tool in enumerate(TOOLS[:-1]):
+                if s[2][k]:
+                    report.fail(inventory.level_files()[index], "climbs with no more than a %s: the %s is "
+                                "never needed" % (tool, TOOLS[k + 1]))
+    for world in WORLDS:
+        if not any(s and s[0] == world and s[3] for s in sequence):
+            report.fail("levels", "no climb of the %s world starts with a step a tapped jump reaches" % world)
+
+
+def met_types(placed, climb_indexes):
+    """Every type a player meets: those placed, those the placed ones make in play, and their twins."""
+    met = set(placed) | set(registry.LEVEL_SPAWNS)
+    for index in climb_indexes:
+        met.update(registry.CASKET_ITEMS[min(index, 26):min(index, 26) + 6])
+    todo = list(met)
+    while todo:
+        for made in registry.SPAWNS.get(todo.pop(), []):
+            if made not in met:
+                met.add(made)
+                todo.append(made)
+    met |= {a for a, b in registry.TWINS.items() if b in met} | {b for a, b in registry.TWINS.items() if a in met}
+    return met
+
+
+def check_met(placed, climb_indexes, report):
+    met = met_types(placed, climb_indexes)
+    missing = [n for n in registry.TYPE_NAMES if n not in met]
     if missing:
-        report.fail("levels", "types no level places: %s" % ", ".join(missing))
+        report.fail("levels", "types a player never meets: %s" % ", ".join(missing))
 
 
 # ---- help pages -----------------------------------------------------------------------------------------

@@ -19,8 +19,10 @@ def _candy_button(p, g, n, dead=False):
     p.ellipse(32, cy, 17, 15, darken(shell, 0.15))
     p.ellipse(31, cy - 1, 15, 13, shell)
     p.ellipse(26, cy - 7, 6, 3, lighten(shell, 0.6))
-    arm = swing(g, n, 30, math.pi)
-    p.line([(18, cy + 2), (10, cy + 8 + arm * 0.2)], WHITE, 2.5)
+    # The arm swings a quarter cycle after the legs, so it moves most where the legs turn.
+    arm = swing(g, n, 40, math.pi / 2)
+    p.line([(18, cy + 2), (10, cy + 8 + arm * 0.25)], WHITE, 2.5)
+    p.ellipse(26 + swing(g, n, 2.5, math.pi / 2), cy - 7, 6, 3, lighten(shell, 0.6))
     if dead:
         p.dead_eye(22, cy, 2.5)
         p.dead_eye(30, cy, 2.5)
@@ -112,10 +114,14 @@ def milk():
 
 
 def milk_small():
+    """A splash of milk tumbling as it flies: the drop turns a quarter each frame."""
     def draw(p, k):
-        p.ellipse(8, 9, 4, 5, WHITE)
-        p.poly([(5, 7), (8, 1 + k % 2), (11, 7)], WHITE)
-        p.circle(6.5, 8, 1.2, (200, 220, 255))
+        drop = Pen(16, 16)
+        drop.ellipse(8, 9, 4, 5, WHITE)
+        drop.poly([(5, 7), (8, 1), (11, 7)], WHITE)
+        drop.circle(6.5, 8, 1.2, (200, 220, 255))
+        drop.rotate(-90 * k, 8, 8)
+        p.paste(drop)
     return row_of(4, 16, draw)
 
 
@@ -133,14 +139,15 @@ def _toffee_body(p, g, n, arms=None):
     walking_legs(p, [(27, 48), (37, 48)], 10, g, n, darken(TOFFEE, 0.3), 5, 28, feet=darken(TOFFEE, 0.45))
     p.rect(20, 30, 44, 52, darken(TOFFEE, 0.1), radius=5)
     p.rect(22, 36, 42, 40, (250, 240, 220))
-    a = swing(g, n, 30, math.pi) if arms is None else arms
+    a = swing(g, n, 40, math.pi / 2) if arms is None else arms
     p.line([(24, 34), (24 - 12 * math.cos(math.radians(a)), 34 + 12 * math.sin(math.radians(abs(a))))],
            darken(TOFFEE, 0.2), 4)
 
 
 def _caramel_walk(p, h):
     _toffee_body(p, h, 16)
-    _toffee_head(p, 31, 20 - abs(math.sin(h * math.pi / 8)), 11)
+    # The head bobs and sways a little off the legs' beat, so that no two steps look alike.
+    _toffee_head(p, 31 + swing(h, 16, 2, math.pi / 2), 20 - 2 * abs(math.sin(h * math.pi / 8 + 0.6)), 11)
 
 
 def _caramel_attack(p, h):
@@ -153,7 +160,9 @@ def _caramel_attack(p, h):
         p.line([(38, 34), (hx + 6, 26 - lift)], darken(TOFFEE, 0.2), 4)
         _toffee_head(p, hx, 20 - lift, 11)
     else:
-        p.line([(24, 34), (8, 30)], darken(TOFFEE, 0.2), 4)
+        # The follow-through: the arm swings on down after the throw.
+        reach = (h - 6) * 10
+        p.line([(24, 34), (8 + reach * 0.3, 30 + reach)], darken(TOFFEE, 0.2), 4)
         p.ellipse(32, 30, 8, 3, darken(TOFFEE, 0.3))
 
 

@@ -231,46 +231,99 @@ def metal_sheet():
     return sheet(4, 2, 64, 64, frame)
 
 
-def _necroarch(p, k, dead=False):
-    c = 64
-    robe = (120, 50, 170)
-    flutter = swing(k, 4, 4)
-    if dead:
-        p.ellipse(c, 110, 44, 12, robe)
-        p.poly([(c - 30, 100), (c - 20, 84), (c + 20, 84), (c + 30, 100)], (40, 90, 210))
-        _skull(p, c, 92, 12, dead=True)
-        p.line([(c + 20, 112), (c + 50, 96)], GOLD, 3)
-        return
-    p.poly([(c - 24, 50), (c + 24, 50), (c + 36 + flutter, 118), (c - 36 - flutter, 118)], robe)
-    for x in (-20, 0, 20):
-        p.line([(c + x * 0.6, 56), (c + x * 1.3, 116)], darken(robe, 0.3), 1.5)
-    p.rect(c - 30, 60, c - 22, 90, robe, radius=3)
-    p.rect(c + 22, 60, c + 30, 90, robe, radius=3)
-    p.line([(c + 30, 30), (c + 30, 112)], GOLD, 3)
-    p.ring(c + 30, 24, 7, GOLD, 3)
-    p.line([(c + 22, 34), (c + 38, 34)], GOLD, 3)
-    stripes = [(40, 90, 210), GOLD]
-    p.poly([(c - 30, 56), (c - 22, 20), (c + 22, 20), (c + 30, 56), (c + 16, 56), (c - 16, 56)], GOLD)
+ROBE = (120, 50, 170)
+NEMES_BLUE = (40, 90, 210)
+GHOST = (150, 255, 200)
+
+
+def _nemes(p, c, top):
+    """The striped gold headdress, its top at row top."""
+    p.poly([(c - 30, top + 36), (c - 22, top), (c + 22, top), (c + 30, top + 36), (c + 16, top + 36),
+            (c - 16, top + 36)], GOLD)
     for n in range(5):
-        y = 24 + n * 7
-        p.line([(c - 24 - n, y), (c - 18, y)], stripes[0], 3)
-        p.line([(c + 18, y), (c + 24 + n, y)], stripes[0], 3)
-    p.poly([(c - 22, 22), (c, 6), (c + 22, 22)], GOLD)
-    p.circle(c, 14, 3, (40, 90, 210))
-    _skull(p, c, 36, 15)
+        y = top + 4 + n * 7
+        p.line([(c - 24 - n, y), (c - 18, y)], NEMES_BLUE, 3)
+        p.line([(c + 18, y), (c + 24 + n, y)], NEMES_BLUE, 3)
+    p.poly([(c - 22, top + 2), (c, top - 14), (c + 22, top + 2)], GOLD)
+    p.circle(c, top - 6, 3, NEMES_BLUE)
+
+
+def _necroarch(p, k, dead=False):
+    """Floating over his fire: from frame 0 to 3 he rises, sways his staff forward and lifts his casting
+    hand, so the back-and-forth of the frames reads as a slow hover and a spell."""
+    c = 64
+    if dead:
+        _necroarch_dead(p, c)
+        return
+    lift = -3 * k
+    hem = [(c - 36 + 5 * math.sin(n * 1.3 + k * 1.1), 116 + lift + 4 * math.sin(n * 2.1 + k)) for n in range(7)]
+    hem = [(c - 36 + n * 12, y) for n, (x, y) in enumerate(hem)]
+    p.poly([(c - 24, 50 + lift), (c + 24, 50 + lift)] + list(reversed(hem)), ROBE)
+    for x in (-20, 0, 20):
+        p.line([(c + x * 0.6, 56 + lift), (c + x * 1.3, 112 + lift)], darken(ROBE, 0.3), 1.5)
+    # The casting hand rises with the frames; a green spark grows in it.
+    hand = (c - 34 - 2 * k, 84 + lift - 9 * k)
+    p.line([(c - 22, 62 + lift), hand], ROBE, 8)
+    p.circle(hand[0], hand[1], 4, BONE)
+    p.star(hand[0] - 2, hand[1] - 6, 4 + 2 * k, 2, 6, GHOST, turn=k * 15)
+    p.rect(c + 22, 60 + lift, c + 32, 90 + lift, ROBE, radius=3)
+    _nemes(p, c, 20 + lift)
+    _skull(p, c, 36 + lift, 15)
+    # The staff, held at its middle, leans further out frame by frame.
+    tilt = math.radians(-4 + 8 * k)
+    hx, hy = c + 32, 80 + lift
+    tip = (hx + 44 * math.sin(tilt), hy - 44 * math.cos(tilt))
+    p.line([(hx - 36 * math.sin(tilt), hy + 36 * math.cos(tilt)), tip], GOLD, 3)
+    p.ring(tip[0], tip[1] - 6, 7, GOLD, 3)
+    p.line([(tip[0] - 8, tip[1] + 3), (tip[0] + 8, tip[1] + 3)], GOLD, 3)
+    p.circle(hx, hy, 4, BONE)
     glow = (80 + k * 40, 255, 200)
     for dx in (-6, 6):
-        p.circle(c + dx, 36, 2.5, glow)
+        p.circle(c + dx, 36 + lift, 2.5 + k * 0.4, glow)
+
+
+def _necroarch_dead(p, c):
+    """Fallen: an empty robe in a heap, the headdress knocked off beside it, the skull on top with its
+    eyes out, the staff snapped in two and his ghost leaving."""
+    p.ellipse(c, 112, 50, 12, darken(ROBE, 0.25))
+    p.poly([(c - 48, 114), (c - 30, 90), (c - 8, 84), (c + 14, 88), (c + 40, 98), (c + 50, 114)], ROBE)
+    for x0, x1 in ((-30, -20), (-8, -2), (14, 24)):
+        p.line([(c + x0, 92), (c + x1, 112)], darken(ROBE, 0.35), 2)
+    p.line([(c - 56, 118), (c - 20, 104)], GOLD, 3)
+    p.line([(c - 14, 106), (c + 22, 122)], GOLD, 3)
+    p.ring(c + 28, 122, 5, GOLD, 2.5)
+    head = Pen(128, 128)
+    _nemes(head, 64, 60)
+    head.rotate(-70, 64, 78)
+    p.paste(head, 30, 20)
+    _skull(p, c - 4, 78, 13, dead=True)
+    for n in range(3):
+        p.circle(c - 10 + n * 8, 54 - n * 14, 6 - n * 1.5, GHOST)
 
 
 def fire():
-    """Magic flames burning under the floating necroarch."""
+    """The magic fire under the floating necroarch: round-bottomed tongues that curl, flare and sink in
+    turn over the eight frames, with sparks rising out of them."""
+    def tongue(p, x, base, h, w, lean, colour):
+        p.circle(x, base - w, w, colour)
+        side = []
+        for n in range(8):
+            t = n / 7.0
+            side.append((x + lean * t * t - w * (1 - t) ** 1.3, base - w - (h - w) * t))
+        other = [(2 * x - px + 2 * lean * ((base - w - py) / max(1.0, h - w)) ** 2, py) for px, py in side]
+        p.poly(side + list(reversed(other)), colour)
+
     def draw(p, i):
-        for n, x in enumerate((18, 32, 46)):
-            h = 20 + 6 * math.sin(i * 0.9 + n * 2.0)
-            p.poly([(x - 9, 50), (x + 3 * math.sin(i + n), 50 - h), (x + 9, 50)], (80, 230, 120))
-            p.poly([(x - 5, 50), (x + 2 * math.sin(i + n + 1), 50 - h * 0.6), (x + 5, 50)], (200, 255, 210))
-        p.ellipse(32, 52, 24, 5, (60, 180, 110))
+        phase = 2 * math.pi * i / 8
+        for n, (x, size) in enumerate(((12, 0.7), (22, 1.0), (33, 1.2), (44, 1.0), (53, 0.7))):
+            h = size * (16 + 16 * (0.5 + 0.5 * math.sin(phase + n * 2.4)))
+            lean = 7 * math.sin(phase + n * 1.7)
+            tongue(p, x, 54, h, 7 * size, lean, (30, 150, 110))
+            tongue(p, x, 54, h * 0.7, 4.5 * size, lean * 0.8, (110, 235, 140))
+            tongue(p, x, 54, h * 0.38, 2.4 * size, lean * 0.5, (235, 255, 210))
+        for n in range(4):
+            y = 36 - ((i * 5 + n * 11) % 32)
+            p.circle(12 + n * 13 + 3 * math.sin(phase + n), y, 1.8, (200, 255, 210))
     return grid_of(4, 2, 64, draw)
 
 

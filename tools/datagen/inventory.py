@@ -49,6 +49,7 @@ CAPTION_SIZE = (300, 56)
 HELP_BUTTON_SIZE = (140, 40)
 BUTTON_SIZE = (120, 40)
 SCREEN_BUTTON_SIZE = (160, 40)
+HINT_SIZE = (440, 64)
 
 
 def menu_pictures():
@@ -75,6 +76,8 @@ def menu_pictures():
         _plain(m + "back/layer4", 640, 480),
         _plain(m + "label/info_blank", 200, 40),
         _plain(m + "label/info_hurry_up", 300, 60),
+        # A caption that a level shows over its first screen to teach the rainbow.
+        _plain(m + "label/hint_rainbow", HINT_SIZE[0], HINT_SIZE[1]),
     ]
     for name in MAIN_MENU_LABELS:
         pics += _with_selected(m + "label/" + name, *LABEL_SIZE)

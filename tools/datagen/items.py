@@ -8,7 +8,11 @@ from .art import BLACK, OUTLINE, Pen, darken, floor_opaque, lighten, sheet
 from .inventory import COLOURS, SCORE_ITEMS
 
 RAINBOW = {"red": (232, 40, 40), "orange": (250, 140, 30), "yellow": (250, 226, 40), "green": (50, 196, 70),
-           "blue": (50, 120, 240), "indigo": (90, 60, 210), "violet": (180, 80, 230)}
+           "blue": (40, 150, 250), "indigo": (70, 40, 190), "violet": (225, 90, 235)}
+# Beside its hue each colour of diamond and cane carries its own white mark, so that blue, indigo and
+# violet read apart even at 32 pixels.
+MARKS = {"red": "dot", "orange": "triangle", "yellow": "square", "green": "plus", "blue": "drop",
+         "indigo": "moon", "violet": "star"}
 GOLD = (250, 200, 40)
 LEAF = (60, 170, 50)
 STEM = (110, 80, 40)
@@ -484,7 +488,29 @@ def _ball(colour, symbol):
     return draw
 
 
-def _diamond(colour):
+def _mark(p, kind, cx, cy, r, back):
+    """A small white sign on a disc of the item's own darker colour."""
+    p.circle(cx, cy, r + 1.6, darken(back, 0.45))
+    if kind == "dot":
+        p.circle(cx, cy, r * 0.6, WHITE)
+    elif kind == "triangle":
+        p.poly([(cx, cy - r), (cx + r, cy + r * 0.75), (cx - r, cy + r * 0.75)], WHITE)
+    elif kind == "square":
+        p.rect(cx - r * 0.7, cy - r * 0.7, cx + r * 0.7, cy + r * 0.7, WHITE)
+    elif kind == "plus":
+        p.line([(cx - r, cy), (cx + r, cy)], WHITE, r * 0.6)
+        p.line([(cx, cy - r), (cx, cy + r)], WHITE, r * 0.6)
+    elif kind == "drop":
+        p.circle(cx, cy + r * 0.3, r * 0.65, WHITE)
+        p.poly([(cx - r * 0.6, cy + r * 0.15), (cx, cy - r), (cx + r * 0.6, cy + r * 0.15)], WHITE)
+    elif kind == "moon":
+        p.circle(cx, cy, r, WHITE)
+        p.circle(cx + r * 0.5, cy - r * 0.3, r * 0.8, darken(back, 0.45))
+    else:
+        p.star(cx, cy, r * 1.1, r * 0.45, 5, WHITE)
+
+
+def _diamond(colour, mark):
     def draw(p):
         top, mid, bottom = 7, 13, 29
         p.poly([(3, mid), (9, top), (23, top), (29, mid), (16, bottom)], colour)
@@ -493,10 +519,11 @@ def _diamond(colour):
         p.poly([(16, mid), (29, mid), (16, bottom)], darken(colour, 0.25))
         p.poly([(3, mid), (16, mid), (16, bottom)], lighten(colour, 0.05))
         p.line([(9, 8.5), (13, 8.5)], WHITE, 1)
+        _mark(p, mark, 16, 17.5, 3.6, colour)
     return draw
 
 
-def _cane(colour):
+def _cane(colour, mark):
     def draw(p):
         pen = Pen(32, 32)
         pen.arc(12, 9, 6, 180, 360, WHITE, 4.5)
@@ -510,6 +537,7 @@ def _cane(colour):
                      colour, 2)
         pen.rotate(-15, 16, 16)
         p.paste(pen)
+        _mark(p, mark, 8, 24, 4, colour)
     return draw
 
 
@@ -729,7 +757,7 @@ MAKERS = {
     "default/bonuses/balls/yellow_ball": lambda: _one(_ball((240, 200, 20), "bolt")),
 }
 for _c in COLOURS:
-    MAKERS["default/bonuses/diamonds/%s_diamond" % _c] = (lambda c: lambda: _one(_diamond(RAINBOW[c])))(_c)
-    MAKERS["default/bonuses/staffs/%s_cane" % _c] = (lambda c: lambda: _one(_cane(RAINBOW[c])))(_c)
+    MAKERS["default/bonuses/diamonds/%s_diamond" % _c] = (lambda c: lambda: _one(_diamond(RAINBOW[c], MARKS[c])))(_c)
+    MAKERS["default/bonuses/staffs/%s_cane" % _c] = (lambda c: lambda: _one(_cane(RAINBOW[c], MARKS[c])))(_c)
 for _item in SCORE_ITEMS:
     MAKERS["default/bonuses/scores/" + _item] = (lambda item: lambda: score_item(item))(_item)

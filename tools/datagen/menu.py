@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw
 
 from . import fonts, heroes
 from .art import BLACK, OUTLINE, Pen, darken, floor_opaque, lighten, text_image, vertical_gradient
-from .inventory import (BUTTON_SIZE, CAPTION_SIZE, HELP_BUTTON_SIZE, LABEL_SIZE, MAIN_MENU_LABELS,
+from .inventory import (BUTTON_SIZE, CAPTION_SIZE, HELP_BUTTON_SIZE, HINT_SIZE, LABEL_SIZE, MAIN_MENU_LABELS,
                         SCREEN_BUTTON_SIZE, WINDOW_BUTTON_LABELS)
 
 CREAM = (255, 246, 220)
@@ -185,6 +185,16 @@ def hurry_up():
     out = Image.new("RGB", (w, h), BLACK)
     _centred(out, text_image("HURRY UP!", 40, (255, 250, 120), fill_bottom=(250, 60, 40), stroke=4))
     return out
+
+
+def hint_rainbow():
+    """Two short lines on a translucent-looking plate: the level shows it blended over the first screen."""
+    w, h = HINT_SIZE
+    out = _plate(w, h, (40, 70, 140), (255, 240, 170), 18)
+    for k, line in enumerate(("Fire throws a rainbow.", "Walk up it, then jump from its top!")):
+        text = _fit_text(line, w - 30, 26, 22, fill=CREAM, fill_bottom=(255, 220, 120), stroke=2)
+        out.paste(text, ((w - text.size[0]) // 2, 6 + 27 * k), text.convert("L").point(lambda v: 255 if v else 0))
+    return floor_opaque(out)
 
 
 def loading_bar():
@@ -416,6 +426,7 @@ MAKERS = {
     "menu/back/layer4": layer4,
     "menu/label/info_blank": level_plate,
     "menu/label/info_hurry_up": hurry_up,
+    "menu/label/hint_rainbow": hint_rainbow,
     "menu/label/blank2": lambda: slot_plate(False),
     "menu/label/blank2_a": lambda: slot_plate(True),
 }

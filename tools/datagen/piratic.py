@@ -106,46 +106,98 @@ def mouse_sheet():
     return sheet(4, 3, 64, 64, frame)
 
 
-def _fort(p, k, ruined):
-    stone = (175, 165, 150)
-    if ruined:
-        for x, y, r in ((40, 110, 18), (64, 104, 22), (90, 110, 18), (56, 118, 10), (78, 118, 10)):
-            p.circle(x, y, r, stone if x % 20 else darken(stone, 0.15))
-        p.line([(66, 96), (84, 66)], (120, 80, 40), 3)
-        p.poly([(84, 66), (100, 72), (86, 80)], (40, 40, 50))
-        return
-    p.rect(30, 44, 98, 124, stone)
-    for x in range(30, 98, 14):
-        p.rect(x, 34, x + 8, 46, stone)
-    for y in range(52, 124, 12):
-        p.line([(30, y), (97, y)], darken(stone, 0.25), 1)
-    p.rect(52, 92, 76, 124, (110, 70, 40), radius=10)
-    for x in (40, 80):
-        p.rect(x, 60, x + 10, 74, (50, 50, 60), radius=2)
-    p.line([(64, 34), (64, 4)], (120, 80, 40), 2.5)
+STONE = (175, 165, 150)
+FLAG = (40, 40, 50)
+
+
+def _flag(p, x, y, k, length=36, torn=False):
+    """A pirate flag on a pole top at (x, y), its wave moving along it frame by frame."""
     pts = []
-    for n in range(9):
-        x = 64 + n * 4
-        pts.append((x, 6 + 2.5 * math.sin(n * 0.9 + k * math.pi / 2)))
-    flag = pts + [(x, y + 16) for x, y in reversed(pts)]
-    p.poly(flag, (40, 40, 50))
-    p.circle(74, 14 + 2 * math.sin(k * math.pi / 2 + 2), 3.5, (250, 250, 250))
+    for n in range(10):
+        fx = x + n * length / 9
+        pts.append((fx, y + 4 * math.sin(n * 0.8 - k * math.pi / 2) * n / 9))
+    bottom = [(fx, fy + 18 - (6 * (n % 2) if torn and n > 5 else 0)) for n, (fx, fy) in enumerate(pts)]
+    p.poly(pts + list(reversed(bottom)), FLAG)
+    sx, sy = pts[4]
+    p.circle(sx, sy + 8, 3.5, (250, 250, 250))
+    p.line([(sx - 4, sy + 13), (sx + 4, sy + 15)], (250, 250, 250), 1.2)
+    p.line([(sx - 4, sy + 15), (sx + 4, sy + 13)], (250, 250, 250), 1.2)
+
+
+def _fort(p, k):
+    """The fort's four frames: its flag waves, its cannon runs out of the gun port, fires and smokes, and a
+    lookout ducks from merlon to merlon."""
+    p.rect(30, 44, 98, 124, STONE)
+    for x in range(30, 98, 14):
+        p.rect(x, 34, x + 8, 46, STONE)
+    for y in range(52, 124, 12):
+        p.line([(30, y), (97, y)], darken(STONE, 0.25), 1)
+        for x in range(34 + (y // 12 % 2) * 7, 97, 14):
+            p.line([(x, y), (x, y + 12)], darken(STONE, 0.25), 1)
+    p.rect(52, 92, 76, 124, (110, 70, 40), radius=10)
+    p.rect(80, 60, 90, 74, (50, 50, 60), radius=2)
+    # The gun port on the left: the barrel runs out, fires (a flash) and is pulled back in the smoke.
+    out = (4, 12, 6, 0)[k]
+    p.rect(36, 58, 50, 76, (50, 50, 60), radius=2)
+    p.rect(36 - out, 62, 50, 70, IRON, radius=3)
+    if k == 2:
+        p.star(30 - out, 66, 11, 4, 9, (255, 210, 60))
+        p.circle(30 - out, 66, 4, (255, 250, 200))
+    for n in range(k if k in (2, 3) else 0):
+        p.circle(24 - 8 * n - 4 * (k - 2), 58 - 7 * n - 6 * (k - 2), 6 + 2 * n, (215, 215, 220))
+    # The lookout between the merlons, a different gap each frame.
+    gap = (38, 66, 80, 52)[k]
+    p.circle(gap + 3, 36, 5.5, SKIN)
+    p.rect(gap - 3, 29, gap + 9, 33, (200, 40, 40), radius=2)
+    p.eye(gap + 1, 36, 1.8)
+    p.line([(64, 34), (64, 4)], (120, 80, 40), 2.5)
+    _flag(p, 64, 6, k)
+
+
+def _fort_ruin(p):
+    """The fallen fort: a broken stump of wall with a gaping door, stones scattered round it, the pole
+    snapped and leaning with its torn flag, and dust still rising."""
+    p.poly([(30, 124), (30, 84), (38, 76), (44, 88), (52, 70), (60, 80), (70, 66), (78, 82), (88, 74),
+            (98, 90), (98, 124)], STONE)
+    for y in (94, 106, 118):
+        p.line([(30, y), (97, y)], darken(STONE, 0.25), 1)
+    for x in (40, 58, 76, 90):
+        p.line([(x, 94), (x, 106)], darken(STONE, 0.25), 1)
+    p.poly([(54, 124), (54, 102), (60, 96), (70, 98), (74, 124)], (60, 40, 30))
+    for x, y, w, h, turn in ((14, 112, 14, 10, 20), (100, 114, 16, 10, -15), (22, 100, 10, 8, 40),
+                             (106, 100, 10, 7, 10), (40, 68, 9, 7, 30), (84, 62, 8, 6, -20)):
+        stone = Pen(128, 128)
+        stone.rect(x, y, x + w, y + h, lighten(STONE, 0.1) if turn > 0 else darken(STONE, 0.1), radius=2)
+        stone.rotate(turn, x + w / 2, y + h / 2)
+        p.paste(stone)
+    p.line([(74, 70), (104, 40)], (120, 80, 40), 3)
+    pole = Pen(128, 128)
+    _flag(pole, 64, 30, 1, length=28, torn=True)
+    pole.rotate(-30, 64, 30)
+    p.paste(pole, 40, 10)
+    for n in range(3):
+        p.circle(50 + n * 14, 52 - n * 10, 6 - n, (200, 195, 185))
 
 
 def fort():
-    return grid_of(2, 2, 128, lambda p, i: _fort(p, i, False))
+    return grid_of(2, 2, 128, lambda p, i: _fort(p, i))
 
 
 def fort_down():
-    return grid_of(1, 1, 128, lambda p, i: _fort(p, 0, True))
+    return grid_of(1, 1, 128, lambda p, i: _fort_ruin(p))
 
 
 def fort_expl():
+    """The thrown dynamite: the stick turns over in flight and its fuse spits sparks."""
     def draw(p, k):
-        p.rect(10, 8, 22, 28, (210, 40, 40), radius=2)
-        p.rect(10, 12, 22, 15, (250, 230, 200))
-        p.line([(16, 8), (19, 3)], (90, 70, 50), 1.4)
-        p.star(19, 3, 3 + k % 2 * 1.5, 1.2, 6, (255, 220, 60), turn=k * 20)
+        stick = Pen(32, 32)
+        stick.rect(10, 8, 22, 28, (210, 40, 40), radius=2)
+        stick.rect(10, 12, 22, 15, (250, 230, 200))
+        stick.rect(10, 22, 22, 24, (250, 230, 200))
+        stick.line([(16, 8), (19, 3)], (90, 70, 50), 1.4)
+        stick.star(19, 3, 3 + k % 2 * 1.5, 1.2, 6, (255, 220, 60), turn=k * 20)
+        stick.rotate(-k * 45, 16, 17)
+        p.paste(stick)
     return row_of(4, 32, draw)
 
 
@@ -209,7 +261,10 @@ def gun_sheet():
         elif i == 8:
             _gun(p, 0, "smoke")
         else:
-            _gun(p, 0, "walk")
+            # Spare frames: it rolls on while the smoke clears.
+            _gun(p, i - 8, "walk")
+            for n in range(12 - i):
+                p.circle(8 + n * 5, 18 - n * 6 - (i - 8) * 3, 4 - n, (200, 200, 200))
         return p.finish()
     return sheet(4, 3, 64, 64, frame)
 
@@ -278,31 +333,40 @@ CRAB = (220, 60, 40)
 
 
 def _crab(p, k, dead=False):
+    """The crab captain's hop, 0 to 3 and back: crouched on bent legs, pushing up, in the air with its legs
+    tucked, and reaching down to land; its mouth and hat move with it."""
     c = 64
-    step = swing(k, 4, 6)
+    lift = (-2, 6, 12, 4)[k] if not dead else 0
+    body_y = 84 - lift
     for j in range(3):
         for side in (-1, 1):
-            knee = (c + side * (34 + j * 6), 92 + j * 4 + (step if side > 0 else -step))
-            foot = (c + side * (40 + j * 8), 124)
             if dead:
                 knee = (c + side * (30 + j * 6), 40 - j * 6)
                 foot = (c + side * (24 + j * 8), 14 + j * 4)
-            p.line([(c + side * 20, 84), knee, foot], darken(CRAB, 0.2), 5)
-    p.ellipse(c, 84, 40, 28, CRAB)
-    p.ellipse(c, 90, 28, 14, lighten(CRAB, 0.2))
-    p.line([(c - 12, 62), (c - 16, 44)], darken(CRAB, 0.2), 4)
-    p.line([(c + 12, 62), (c + 16, 44)], darken(CRAB, 0.2), 4)
+            else:
+                spread = (10, 4, -6, 14)[k]
+                knee = (c + side * (34 + j * 6 + spread * 0.5), body_y + 10 + j * 4 - (6 if k == 2 else 0))
+                foot = (c + side * (38 + j * 8 + spread), min(124, body_y + 40 - (14 if k == 2 else 0)))
+            p.line([(c + side * 20, body_y), knee, foot], darken(CRAB, 0.2), 5)
+    p.ellipse(c, body_y, 40, 28 - (3 if k == 0 else 0), CRAB)
+    p.ellipse(c, body_y + 6, 28, 14, lighten(CRAB, 0.2))
+    eye_y = body_y - 42
+    p.line([(c - 12, body_y - 22), (c - 16, eye_y + 2)], darken(CRAB, 0.2), 4)
+    p.line([(c + 12, body_y - 22), (c + 16, eye_y + 2)], darken(CRAB, 0.2), 4)
     if dead:
-        p.dead_eye(c - 16, 42, 5, (250, 250, 250))
-        p.dead_eye(c + 16, 42, 5, (250, 250, 250))
+        p.dead_eye(c - 16, eye_y, 5, (250, 250, 250))
+        p.dead_eye(c + 16, eye_y, 5, (250, 250, 250))
     else:
-        p.eye(c - 16, 42, 7, (0.0, 0.4))
-        p.circle(c + 16, 42, 7, (40, 40, 50))
-        p.line([(c + 4, 36), (c + 28, 46)], (40, 40, 50), 2)
-    p.poly([(c - 34, 34), (c + 34, 34), (c + 24, 14), (c, 22), (c - 24, 14)], (40, 40, 50))
-    p.circle(c, 25, 4, (250, 250, 250))
-    mouth = 4 + (k % 2) * 4
-    p.ellipse(c, 92, 10, mouth, (120, 20, 20))
+        p.eye(c - 16, eye_y, 7, (0.0, (0.6, 0.2, -0.5, 0.5)[k]))
+        p.circle(c + 16, eye_y, 7, (40, 40, 50))
+        p.line([(c + 4, eye_y - 6), (c + 28, eye_y + 4)], (40, 40, 50), 2)
+    hat = Pen(128, 128)
+    hat.poly([(c - 34, 34), (c + 34, 34), (c + 24, 14), (c, 22), (c - 24, 14)], (40, 40, 50))
+    hat.circle(c, 25, 4, (250, 250, 250))
+    hat.rotate((0, -6, -12, 5)[k] if not dead else 0, c, 30)
+    p.paste(hat, 0, eye_y - 42)
+    mouth = (3, 6, 10, 5)[k] if not dead else 4
+    p.ellipse(c, body_y + 8, 10, mouth, (120, 20, 20))
 
 
 def boss_claw():

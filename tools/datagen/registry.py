@@ -113,3 +113,55 @@ for _item in SCORE_ITEMS:
 for _c in COLOURS:
     TYPE_PICTURES["%s_diamond" % _c] = ["bonuses/diamonds/%s_diamond" % _c, _SPARKLES]
     TYPE_PICTURES["bonus_%s_cane" % _c] = ["bonuses/staffs/%s_cane" % _c, _SPARKLES]
+
+# The types that other objects make in play: a thrower or spawner and what it makes. A level does not
+# place these itself (placed, they would wake at load and burst or fall on their own).
+SPAWNS = {
+    "hero": ["rainbow"],
+    "fort": ["dynamite", "seaman"], "dynamite": ["dynamite_splinters"],
+    "gun": ["gun_kernel"], "gun_kernel": ["gun_kernel_splinters"],
+    "monkey": ["horizontal_shot"], "mummy": ["fierball"], "fierball": ["fierball_splinters"],
+    "necroarch": ["fierball", "bomber_met"],
+    "bomber_scull": ["scull_bomb"], "bomber_met": ["scull_bomb"], "scull_bomb": ["scull_bomb_splinters"],
+    "parrot": ["barrel"], "angel": ["angel_milk"], "angel_milk": ["angel_milk_drops"],
+    "caramel": ["caramel_head"],
+    "boss_caramel": ["gum", "mm", "angel", "bear", "caramel"],
+    "cocon": ["monster_flight"], "cocon_scarab": ["scarab"],
+    "star": ["star_fire"], "star0": ["star_fire"], "star1": ["star_fire"], "star2": ["star_fire"],
+    "star3": ["star_fire"],
+    "bonus_add_star_0": ["star"], "bonus_add_star_1": ["star"], "bonus_add_star_2": ["star"],
+    "bonus_add_star_3": ["star"],
+}
+for _c in COLOURS:
+    SPAWNS["%s_diamond" % _c] = ["bonus_%s_cane" % _c]
+# What every level makes by itself: the goal's chest, score popups, and with the flood its warning and
+# bubbles.
+LEVEL_SPAWNS = ["bf_casket", "popup_hints", "show_label", "bubble"]
+# The chest's items by row: a chest on the level of index i spits items i to i + 5.
+CASKET_ITEMS = (
+    "casket_10_green_pepper", "casket_20_aubergine", "casket_30_carrot", "casket_40_onion", "casket_50_beetroot",
+    "casket_60_turnip", "casket_70_parsnip", "casket_80_marrow", "casket_90_pea_pod", "casket_100_mushroom",
+    "casket_100_light_kebab", "casket_100_red_flower", "casket_150_corn_cob", "casket_200_dark_kebab",
+    "casket_200_fried_egg", "casket_300_apple_green", "casket_400_cherry", "casket_400_orange",
+    "casket_500_banana", "casket_600_apple_red", "casket_600_ice_stick_yellow", "casket_650_ice_stick_chocolate",
+    "casket_700_chocolate", "casket_700_ice_stick_blue", "casket_700_red_tulip", "casket_800_burger",
+    "casket_900_cupkake_green", "casket_900_strawberry", "casket_950_icecream", "casket_1000_pineapple",
+    "casket_1000_free", "casket_1000_donut",
+)
+SPAWNED_ONLY = ("rainbow", "dynamite", "dynamite_splinters", "gun_kernel", "gun_kernel_splinters",
+                "horizontal_shot", "fierball", "fierball_splinters", "scull_bomb", "scull_bomb_splinters", "barrel",
+                "angel_milk", "angel_milk_drops", "caramel_head", "star_fire", "bubble", "bf_casket") + tuple(
+                    "casket_" + item for item in SCORE_ITEMS)
+
+# Names that make the same thing as another name: the registry's four aliases, and each chest item, which
+# is its plain item hopping out of the chest. A player who meets one has met the other.
+TWINS = {"bird": "monster_bird", "spider": "monster_spider", "bug": "monster_bug",
+         "boss_spider": "monster_boss_spider"}
+for _item in SCORE_ITEMS:
+    TWINS["casket_" + _item] = _item
+
+# The hostile types (monsters, bosses, wands and the cocoons that release monsters): kept off the first
+# screen, where the hero stands when a level begins.
+_NOT_HOSTILE = ("hero", "rainbow", "star", "star0", "star1", "star2", "star3", "star_fire", "popup_hints", "bubble",
+                "show_label")
+HOSTILE = tuple(n for n in _FIRST[:_FIRST.index("bonus")] if n not in _NOT_HOSTILE)

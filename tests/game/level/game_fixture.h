@@ -15,6 +15,7 @@
 #include "base/framework/command_handler.h"
 #include "base/framework/util.h"
 #include "base/platform/clock.h"
+#include "base/platform/key_state.h"
 #include "base/platform/video.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/hero/hero.h"

@@ -1,11 +1,30 @@
 // The running game through its states: a play-through of every generated level, the step clamp, restarting a
 // level, hero types and the commands to the shell.
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "base/framework/util_impl.h"
 #include "game/level/game_fixture.h"
 
 namespace {
+
+// The engine's service with the music calls recorded; only the names given are found as music.
+class MusicRecordingUtil : public UtilImpl {
+ public:
+  explicit MusicRecordingUtil(std::vector<std::string> found) : found(std::move(found)) {}
+  bool PlayMusic(const char* name, int, bool loop) override {
+    calls.push_back(std::string(name) + (loop ? "" : " once"));
+    for (const std::string& music : found)
+      if (music == name) return true;
+    return false;
+  }
+  void StopMusic() override { calls.push_back("stop"); }
+  std::vector<std::string> found;
+  std::vector<std::string> calls;
+};
 
 std::vector<int> LoadedLevels() {
   std::vector<int> levels;
@@ -91,6 +110,46 @@ TEST_F(GameTest, StepsAreClampedAndTheLevelStartIsRestoredOnRestart) {
   EXPECT_EQ(SaveValue(restarted, "water", "wait_start"), "149.990005");
 }
 
+TEST_F(GameTest, AKeyEndsTheNewWorldsPictureAndAnotherTheFade) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  Frame();
+  EXPECT_GT(game->wait_timer, 14.9f);
+  EXPECT_EQ(game->fade_timer, 2);
+  platform::SetKeyDown(platform::VK_SPACE, true);
+  Frame();
+  EXPECT_EQ(game->wait_timer, -1);
+  EXPECT_EQ(game->fade_timer, 2);  // the fade starts with the next step
+  Frame();
+  EXPECT_EQ(game->fade_timer, -1);
+  EXPECT_EQ(game->state, GS_LOADING);
+  platform::SetKeyDown(platform::VK_SPACE, false);
+  Frame();
+  EXPECT_EQ(game->state, GS_PLAY);
+  EXPECT_FLOAT_EQ(LevelStartTime, GameClock);
+}
+
+TEST_F(GameTest, EachNewWorldChoosesItsMusicOrTheDefaultAndTheSameWorldKeepsIt) {
+  UseGeneratedLevels({"01.lev", "02.lev", "04.lev"});
+  MusicRecordingUtil music({"piratic"});
+  game->SetUtil(&music);
+  ASSERT_TRUE(game->NewGame());
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"stop", "insect", "default"}));
+  for (const char* next : {"", "stop piratic"}) {
+    music.calls.clear();
+    ASSERT_TRUE(PlayFrom());
+    game->CompleteLevel();
+    Frame();
+    Frame();
+    std::string calls;
+    for (const std::string& call : music.calls) calls += (calls.empty() ? "" : " ") + call;
+    EXPECT_EQ(calls, next);
+  }
+  EXPECT_EQ(game->music_world, MiniString("piratic"));
+  game->EndGame();
+  game->SetUtil(GetUtil());
+}
+
 TEST_F(GameTest, GameOverIsSentOnceAndEndsTheGame) {
   UseGeneratedLevels({"01.lev"});
   ASSERT_TRUE(game->NewGame());
@@ -103,6 +162,23 @@ TEST_F(GameTest, GameOverIsSentOnceAndEndsTheGame) {
   int sent = 0;
   for (const std::string& command : Commands().sent) sent += command == "game_over()";
   EXPECT_EQ(sent, 1);
+}
+
+TEST_F(GameTest, ABossLevelEndsWhenNoBossLivesAndNamesTheWorldsVictoryPicture) {
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  game->level_type = LEVEL_BOSS;
+  game->CheckLevelGoal(320, 0);  // a boss level has no goal to reach
+  EXPECT_EQ(game->state, GS_PLAY);
+  Commands().sent.clear();
+  Frame();  // no boss lives
+  EXPECT_EQ(game->state, GS_LEVEL_COMPLETE);
+  Frame();
+  ASSERT_EQ(Commands().sent.size(), 1u);
+  EXPECT_EQ(Commands().sent[0], "start_level_complete(" + std::string(GetDataPath().CStr()) + "insect\\boss_victory)");
+  EXPECT_EQ(game->music_world, MiniString(""));
+  EXPECT_EQ(game->state, GS_NEXT_LEVEL);
 }
 
 TEST_F(GameTest, ReachingTheTopStartsTheGoalAndTheLevelCompletesTenSecondsLater) {
@@ -137,4 +213,60 @@ TEST_F(GameTest, ObjectsWakeWithin800PixelsOfTheHero) {
   far.SetFloat("y", (hero->y - 801) / 32);
   EXPECT_EQ(CreateObject("bee", near)->vital_status, VITAL_ACTIVE);
   EXPECT_EQ(CreateObject("bee", far)->vital_status, VITAL_ASLEEP);
+}
+
+namespace {
+
+// The controls held in frame i of the scripted play: walk right, jump, throw, walk left, throw again.
+void HoldControlsOfFrame(int i) {
+  platform::SetKeyDown(platform::VK_RIGHT, i < 90);
+  platform::SetKeyDown(platform::VK_UP, i >= 60 && i < 90);
+  platform::SetKeyDown(platform::VK_SPACE, (i >= 90 && i < 100) || (i >= 180 && i < 190));
+  platform::SetKeyDown(platform::VK_LEFT, i >= 120 && i < 200);
+}
+
+}  // namespace
+
+// The scripted play that the determinism test runs twice, each time in a process of its own; on its own it does
+// nothing.
+TEST_F(GameTest, ScriptedPlay) {
+  const char* out = getenv("TOFFEEDEN_SCRIPTED_PLAY_OUT");
+  if (!out) GTEST_SKIP() << "run by SameSeedAndControlsGiveTheSameSavesAndShots";
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  ASSERT_TRUE(game->NewGame());
+  for (int level = 0; level < 2; ++level) {
+    ASSERT_TRUE(PlayFrom());
+    for (int i = 0; i < 240; ++i) {
+      HoldControlsOfFrame(i);
+      Frame();
+    }
+    platform::ReleaseAllKeys();
+    ASSERT_TRUE(game->SaveGame(SavePath(std::to_string(level + 2) + ".sav").c_str(), "scripted"));
+    ASSERT_TRUE(platform::SavePresentedFrameBmp(("play" + std::to_string(level) + ".bmp").c_str()));
+    game->CompleteLevel();
+    Frame();
+    Frame();
+  }
+  ASSERT_EQ(RunInTestFolder(std::string("mkdir -p '") + out + "' && cp data/save/*.sav play*.bmp '" + out + "'/"), 0);
+}
+
+TEST(GameDeterminism, SameSeedAndControlsGiveTheSameSavesAndShots) {
+  char exe[4096];
+  ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(length, 0);
+  exe[length] = 0;
+  for (const char* run : {"first", "second"})
+    ASSERT_EQ(RunInTestFolder(std::string("TOFFEEDEN_SCRIPTED_PLAY_OUT='") + TestFolder() + run + "' '" + exe +
+                              "' --gtest_filter=GameTest.ScriptedPlay > " + run + ".log 2>&1"),
+              0)
+        << ReadTestFile(std::string(run) + ".log");
+  for (const char* file : {"1.sav", "2.sav", "3.sav", "play0.bmp", "play1.bmp"}) {
+    std::string first = ReadTestFile(std::string("first/") + file);
+    EXPECT_FALSE(first.empty()) << file;
+    EXPECT_TRUE(first == ReadTestFile(std::string("second/") + file)) << file;
+  }
+  // The controls moved the hero away from where the level put it.
+  MiniString scrambled(ReadTestFile("first/2.sav").c_str());
+  std::string save = UnscrambleText(scrambled, ScrambleKey()).CStr();
+  EXPECT_NE(SaveValue(save, "hero", "x"), "3.000000");
 }

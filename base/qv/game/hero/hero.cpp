@@ -14,6 +14,7 @@
 #include "base/qv/game/game_context.h"
 #include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/level/game_main.h"
+#include "base/qv/game/level/game_resources.h"
 #include "base/qv/game/object_manager.h"
 #include "base/qv/game/platform.h"
 #include "base/qv/game/registry/object_registry.h"
@@ -33,8 +34,7 @@ constexpr int kViewHeight = 413;
 
 Sprite* LoadHeroSprite(const MiniString& heroName, const char* sheet, int columns, int rows) {
   MiniString name = heroName + sheet;
-  Graph* graph = GetGameImpl()->graph;
-  return graph ? graph->GetSprite(name.CStr(), columns, rows) : nullptr;
+  return GameResources::Get()->LoadSprite(name.CStr(), columns, rows);
 }
 
 void ReleaseSprite(Sprite*& sprite) {
@@ -56,8 +56,7 @@ Hero::Hero(const PropertyBlock& block) : GameObject(block), params_name("hero") 
   sprite_run = LoadHeroSprite(heroName, "_run", 4, 4);
   sprite_jump = LoadHeroSprite(heroName, "_jump", 4, 4);
   sprite_death = LoadHeroSprite(heroName, "_death", 4, 2);
-  Graph* graph = GetGameImpl()->graph;
-  sprite_wings = graph ? graph->GetFlipSprite("boy_winds", 4, 4) : nullptr;
+  sprite_wings = GameResources::Get()->LoadFlipSprite("boy_winds", 4, 4);
   SetCurrentSprite(sprite_stand);
   dir = 2;
 

@@ -13,6 +13,7 @@
 #include "base/qv/game/game_random.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/level/game_main.h"
+#include "base/qv/game/level/game_resources.h"
 #include "base/qv/game/object_manager.h"
 #include "base/qv/game/registry/object_registry.h"
 
@@ -240,12 +241,10 @@ void ReleaseRainbowFrames() {
 
 void LoadRainbowFrames() {
   ReleaseRainbowFrames();
-  Graph* graph = GetGameImpl()->graph;
-  if (!graph) return;
   const MiniString& prefix = GetGameImpl()->rainbow_prefix;
   for (int i = 0; i < kRainbowFrameCount; ++i) {
     MiniString name = prefix + StringFormat("%04d", i);
-    RainbowFrames[i] = graph->GetSurface(name.CStr(), true);
+    RainbowFrames[i] = GameResources::Get()->LoadSurface(name.CStr(), true);
   }
 }
 

@@ -19,6 +19,7 @@
 #include "base/qv/game/game_random.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/hero/hero_params.h"
+#include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/level/game_resources.h"
 #include "base/qv/game/level/later_parts.h"
 #include "base/qv/game/object_manager.h"
@@ -53,14 +54,32 @@ Util* ReadGameUtil() { return GetGameImpl()->util; }
 Graph* ReadGameGraph() { return GetGameImpl()->graph; }
 void WakeNearHero(GameObject* object) { GetGameImpl()->WakeIfNearHero(object); }
 
+// Whether the text begins with a decimal number ([blanks][sign][digits][.digits]), as the float reader takes it.
+bool StartsWithNumber(const MiniString& text) {
+  uint32_t i = 0;
+  while (i < text.Length() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.Length() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.Length() && text[i] == '.') ++i;
+  return i < text.Length() && text[i] >= '0' && text[i] <= '9';
+}
+
 }  // namespace
 
 float GetGameSpeed(float defaultSpeed) {
-  static float speed = ClampSpeed(IniFile(options::kFileName, 1).GetFloat("game", "speed", defaultSpeed), 1.0f);
+  static float speed = [defaultSpeed] {
+    IniFile ini(options::kFileName, 1);
+    // The float reader makes 0 of a text without a number; here that is no setting, not a standstill.
+    if (!StartsWithNumber(ini.GetString("game", "speed", ""))) return ClampSpeed(defaultSpeed, 1.0f);
+    return ClampSpeed(ini.GetFloat("game", "speed", defaultSpeed), 1.0f);
+  }();
   return speed;
 }
 
-GameImpl::GameImpl() : game_speed(GetGameSpeed(1.0f)) {
+GameImpl::GameImpl() : game_speed(GetGameSpeed(1.0f)) {}
+
+// The object model reads the game's view, services and wake rule through these hooks from the moment the shell
+// hands the game its services; until then whoever drives the objects may set its own.
+void GameImpl::HookIntoObjectModel() {
   SetViewRectReader(ReadDisplayView);
   SetGameServiceReaders(ReadGameUtil, ReadGameGraph);
   SetNearHeroWaker(WakeNearHero);
@@ -72,9 +91,6 @@ GameImpl::~GameImpl() {
   retrieved_levels = nullptr;
   LogMessage("##QV GameImpl::~GameImpl()\n");
   ReleasePictures();
-  SetViewRectReader(nullptr);
-  SetGameServiceReaders(nullptr, nullptr);
-  SetNearHeroWaker(nullptr);
 }
 
 void GameImpl::ReleasePictures() {
@@ -93,6 +109,11 @@ void GameImpl::ReleaseWorldPicture() {
   world_picture = nullptr;
 }
 
+void GameImpl::SetUtil(Util* newUtil) {
+  util = newUtil;
+  if (util) HookIntoObjectModel();
+}
+
 Display* GameImpl::GetDisplay() { return graph ? graph->GetDisplay() : nullptr; }
 
 Surface* GameImpl::GetScreen() {
@@ -104,6 +125,7 @@ bool GameImpl::SetGraph(Graph* newGraph) {
   if (graph) return newGraph == graph;
   graph = newGraph;
   LogMessage("##QV GameImpl::SetGraph result = %d\n", newGraph != nullptr ? 1 : 0);
+  if (graph) HookIntoObjectModel();
   return newGraph != nullptr;
 }
 

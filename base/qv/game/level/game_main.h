@@ -58,7 +58,7 @@ class GameImpl : public Game {
   // The Game slots, in their order.
   bool SetGraph(Graph* newGraph) override;
   Graph* GetGraph() override { return graph; }
-  void SetUtil(Util* newUtil) override { util = newUtil; }
+  void SetUtil(Util* newUtil) override;
   Util* GetUtil() override { return util; }
   bool NewGame() override;
   bool CompleteLevel() override;
@@ -183,6 +183,7 @@ class GameImpl : public Game {
   bool reset_hero_speed = false;
 
  private:
+  void HookIntoObjectModel();
   void LoadPlayScreen();
   Font* LoadPanelFont(const char* name);
   void ReleasePictures();

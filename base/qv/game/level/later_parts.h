@@ -15,8 +15,3 @@ inline void SetBubbleSpeed(float, float) {}
 inline void RemoveAllBubbles() {}
 inline void ClearBonusNote() {}
 inline void SetBonusNoteFromBonus(GameObject*) {}
-
-// Until the rainbow exists.
-inline void LimitRainbows() {}
-inline void LoadRainbowFrames() {}
-inline void ReleaseRainbowFrames() {}
