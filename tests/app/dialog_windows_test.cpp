@@ -134,3 +134,19 @@ TEST(DialogWindows, LevelCompleteAfterADebugCompletionLeadsToTheNextLevel) {
   KeepShot("s/complete.bmp", "window_level_complete.bmp");
   KeepShot("s/next.bmp", "window_level_complete_next_level.bmp");
 }
+
+TEST(DialogWindows, CreditsAndTheExitEntryOfTheMainMenu) {
+  Install();
+  // The last entry asks the exit question; the one above it shows the credits.
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 10 shot s/menu.bmp\nat 12 key end press\nat 14 key enter press\n"
+                      "at 18 shot s/question.bmp\nat 20 key n press\n"
+                      "at 24 key up press\nat 26 key enter press\nat 30 shot s/credits.bmp\nat 32 key esc press\n"
+                      "at 36 shot s/back.bmp\nat 40 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  Shot menu("s/menu.bmp"), question("s/question.bmp"), credits("s/credits.bmp"), back("s/back.bmp");
+  EXPECT_FALSE(question.SameBelowCursor(menu));
+  EXPECT_FALSE(credits.SameBelowCursor(question));
+  EXPECT_EQ(SelectedRow(back), 5) << "back on the menu where it was left";
+  KeepShot("s/credits.bmp", "window_credits.bmp");
+}
