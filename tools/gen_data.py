@@ -11,7 +11,7 @@ from concurrent.futures import ProcessPoolExecutor
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from datagen import art, contact_sheet, inventory  # noqa: E402
+from datagen import art, contact_sheet, icon, inventory  # noqa: E402
 
 # Files the game itself writes into the data folder; a regeneration leaves them alone.
 KEPT = ("save",)
@@ -92,6 +92,7 @@ def generate(out, jobs, only=None):
         written += list(pool.map(_make_picture, [(p, out) for p in pictures], chunksize=4))
         if not only:
             written += _write_text(out)
+            written.append(icon.write(out))
         for job in audio:
             result = job.result()
             written += result if isinstance(result, list) else [result]

@@ -1,6 +1,8 @@
 // Folder texts of the program, computed on first use and never destroyed: exit routines still log and save.
 #include "base/common/folders.h"
 
+#include <cstring>
+
 #include "base/common/ini_file.h"
 #include "base/platform/files.h"
 
@@ -60,3 +62,45 @@ const MiniString& GetMusicPath() {
 }
 
 MiniString GetSaveFilePath(const char* name) { return GetSavePath() + name; }
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// The path's components, each after a "\", with empty and "." components dropped and each ".." taking away the
+// component before it; false when a ".." would climb above the path's start.
+bool NormalPath(const char* path, MiniString& normal) {
+  normal.Clear();
+  for (const char* p = path; *p;) {
+    if (IsSeparator(*p)) {
+      ++p;
+      continue;
+    }
+    const char* start = p;
+    while (*p && !IsSeparator(*p)) ++p;
+    MiniString part(start, static_cast<uint32_t>(p - start));
+    if (part == MiniString(".")) continue;
+    if (part == MiniString("..")) {
+      if (normal.Empty()) return false;
+      uint32_t cut = normal.Length() - 1;
+      while (normal[cut] != '\\') --cut;
+      normal.Resize(cut);
+      continue;
+    }
+    normal += '\\';
+    normal += part;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool StaysInsideDataFolder(const char* path) {
+  MiniString normal, data;
+  if (!path || !NormalPath(path, normal)) return false;
+  if (!IsSeparator(path[0])) return true;
+  if (!NormalPath(GetDataPath().CStr(), data)) return false;
+  normal += '\\';
+  data += '\\';
+  return normal.Length() >= data.Length() && memcmp(normal.CStr(), data.CStr(), data.Length()) == 0;
+}

@@ -16,3 +16,8 @@ const MiniString& GetSavePath();    // data folder + "save\"
 const MiniString& GetMusicPath();   // data folder + "music\"
 // The save folder + name (not cached).
 MiniString GetSaveFilePath(const char* name);
+
+// True when a path stays inside the data folder once "." and ".." are applied ("\" and "/" both separate): a
+// relative path may not climb above its start, a full path must lie below GetDataPath. Names taken from data
+// files and settings are used only when this holds; otherwise they count as missing.
+bool StaysInsideDataFolder(const char* path);

@@ -70,10 +70,16 @@ void MiniZip::ReadDirectory() {
   }
   uint64_t pos = Read32(data + size - 6);
   LogMessage("MiniZip INFO: dir_pos = %x\n", static_cast<uint32_t>(pos));
+  uint32_t compressed = 0;
   for (;;) {
     bool signatureInside = pos + 4 <= size;
     uint32_t signature = signatureInside ? Read32(data + pos) : 0;
-    if (signature == kEndSignature) return;
+    if (signature == kEndSignature) {
+      // Most tools compress by default; one line tells why such an archive serves nothing.
+      if (compressed > 0)
+        LogMessage("MiniZip ERROR: compressed entries skipped = %u (only stored entries are read)\n", compressed);
+      return;
+    }
     if (signatureInside && signature != kCentralSignature) {
       LogMessage("MiniZip ERROR: bad signature = %x\n", signature);
       Drop();
@@ -88,6 +94,7 @@ void MiniZip::ReadDirectory() {
       Drop();
       return;
     }
+    if (Read16(data + pos + 10) != 0) ++compressed;
     AddEntry(pos);
     pos = next;
   }

@@ -1,5 +1,5 @@
-// JPEG files through libjpeg's decoder; any error or warning of a damaged file fails the load instead of ending
-// the program.
+// JPEG files through libjpeg's decoder: an error fails the load instead of ending the program; a warning lets
+// decoding go on, as libjpeg's own handling does.
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -21,12 +21,11 @@ struct JpegErrors {
 
 [[noreturn]] void Fail(j_common_ptr decoder) { longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->failed, 1); }
 
-// Level -1 is a warning: the data is damaged (a truncated file, a corrupt segment), so the picture is not whole.
+// Level -1 is a warning (stray bytes before a marker, an unknown JFIF version, a file cut short): the library
+// goes on with what it has, and a cut file shows its top part, as every viewer shows these files.
 void OnMessage(j_common_ptr decoder, int level) {
-  if (level < 0) Fail(decoder);
+  if (level < 0) ++decoder->err->num_warnings;
 }
-
-void Silent(j_common_ptr) {}
 
 }  // namespace
 
@@ -38,7 +37,6 @@ int32_t DecodeJpeg(const uint8_t* data, size_t size, uint32_t* width, uint32_t* 
   decoder.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = Fail;
   errors.manager.emit_message = OnMessage;
-  errors.manager.output_message = Silent;
   uint8_t* volatile buffer = nullptr;
   if (setjmp(errors.failed)) {
     jpeg_destroy_decompress(&decoder);

@@ -1,6 +1,7 @@
 // The application window: creation, the window procedure's dispatch table, the loop and its statistics.
 #include "base/framework/framework_window.h"
 
+#include "base/common/folders.h"
 #include "base/common/log.h"
 #include "base/framework/frame_timer.h"
 #include "base/platform/clock.h"
@@ -37,7 +38,9 @@ void FrameworkWindow::SetError(const char* text) { errorText = text; }
 
 bool FrameworkWindow::CreateAppWindow() {
   MiniString className = MiniString("FRClass_") + title;
-  if (!RegisterWindowClass(className.CStr(), FrameworkWndProc)) {
+  // The icon is the program's resource "MAINICON"; here it is a picture of the data set.
+  MiniString icon = GetDataPath() + "mainicon.bmp";
+  if (!RegisterWindowClass(className.CStr(), FrameworkWndProc, icon.CStr())) {
     SetError("error: not register class");
     return false;
   }

@@ -38,6 +38,7 @@ class LocalHiScoreTable : public HiScoreTable {
 
 MiniString CleanHiScoreName(const char* name) {
   MiniString clean(name);
+  if (clean.Length() > kHiScoreNameLength) clean.Resize(kHiScoreNameLength);
   for (uint32_t i = 0; i < clean.Length(); ++i) {
     unsigned char byte = static_cast<unsigned char>(clean[i]);
     if (byte < 32 || byte > 126 || byte == '=' || byte == '{' || byte == '}' || byte == '#') clean[i] = ' ';

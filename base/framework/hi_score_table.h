@@ -43,5 +43,8 @@ class HiScoreTable {
 const char* GetHiScoreFileName();
 // The one table, loaded on first use and saved once more when the program ends.
 HiScoreTable* GetHiScoreTable();
+// The longest name: what the high-score window's line editor takes.
+constexpr uint32_t kHiScoreNameLength = 16;
 // A name as the file can hold it: printable ASCII without "=", "{", "}" and "#"; other bytes become blanks.
+// Longer names are cut to kHiScoreNameLength, so the window never receives more than it can show.
 MiniString CleanHiScoreName(const char* name);

@@ -16,8 +16,9 @@ const MiniString& GetDefaultMusicName() {
   return *name;
 }
 
+// Every music path is made of a name from the settings or the data: one that leaves the data folder is missing.
 Music* MakeLoadedMusic(const MiniString& path) {
-  if (path.Empty()) return nullptr;
+  if (path.Empty() || !StaysInsideDataFolder(path.CStr())) return nullptr;
   Music* music = new MusicImpl(path.CStr());
   if (music->IsLoaded()) return music;
   delete music;

@@ -124,6 +124,7 @@ void ParseTextFile(const char* bytes, uint32_t size, TextTable& table) {
 bool LoadTextFile(const char* path, TextTable& table) {
   std::string contents;
   if (!platform::ReadWholeFile(path, contents, platform::FileMode::Text)) return false;
+  platform::RemoveByteOrderMark(contents);
   ParseTextFile(contents.data(), static_cast<uint32_t>(contents.size()), table);
   return true;
 }

@@ -1,6 +1,7 @@
 // UtilImpl's file finders: the name as given, with an image extension, then the world, default and mapped
 // folders; and the copies of folder texts into callers' buffers.
 #include "base/common/file_list.h"
+#include "base/common/folders.h"
 #include "base/framework/util_impl.h"
 
 namespace {
@@ -23,12 +24,13 @@ bool CopyFound(const MiniString& path, char* buffer, uint32_t length) {
   return true;
 }
 
-// The first of folder + name + ending that exists and fits the buffer.
+// The first of folder + name + ending that stays inside the data folder, exists and fits the buffer.
 bool FindWithEndings(const MiniString& folder, const char* name, const char* const* endings, char* buffer,
                      uint32_t length) {
   for (; *endings; ++endings) {
     MiniString path = folder + name + *endings;
-    if (FileSearchFinds(path.CStr()) && CopyFound(path, buffer, length)) return true;
+    if (StaysInsideDataFolder(path.CStr()) && FileSearchFinds(path.CStr()) && CopyFound(path, buffer, length))
+      return true;
   }
   return false;
 }
@@ -54,7 +56,7 @@ FileLocation UtilImpl::FindDataImage(const char* name, char* buffer, uint32_t le
 }
 
 FileLocation UtilImpl::FindImage(const char* name, char* buffer, uint32_t length) {
-  if (FileSearchFinds(name)) return LOCATION_EXACT;
+  if (StaysInsideDataFolder(name) && FileSearchFinds(name)) return LOCATION_EXACT;
   if (FindWithEndings(MiniString(), name, kImageExtensions, buffer, length)) return LOCATION_WITH_EXTENSION;
   return LOCATION_NONE;
 }
@@ -63,7 +65,8 @@ bool UtilImpl::FileExists(const char* path) { return FileSearchFinds(path); }
 
 FileLocation UtilImpl::ResolveImage(const char* nameText, char* buffer, uint32_t length) {
   MiniString name(nameText);  // the caller's name may live in the buffer itself
-  CopyCut(name.CStr(), buffer, length);
+  // A name that itself leaves the data folder is not handed back: the picture loader would open it as it stands.
+  CopyCut(StaysInsideDataFolder(name.CStr()) ? name.CStr() : "", buffer, length);
   FileLocation found = FindImage(name.CStr(), buffer, length);
   // Found as named, the name in the buffer is the result, so it too counts only whole.
   if (found == LOCATION_EXACT && name.Length() >= length) found = LOCATION_NONE;

@@ -30,6 +30,8 @@ UtilImpl::UtilImpl()
   IniFile options(options::kFileName, 1);
   joystickEnabled = options.GetInt("joy", "enabled", options::kJoyEnabledDefault) != 0;
   int sensitivity = options.GetInt("joy", "sensitivity", options::kJoySensitivityDefault);
+  // A percentage out of range would leave no direction outside the dead zone: the default serves instead.
+  if (sensitivity < 0 || sensitivity > 100) sensitivity = options::kJoySensitivityDefault;
   GetJoystick()->SetSensitivity(static_cast<uint32_t>(sensitivity));
 }
 

@@ -84,6 +84,21 @@ std::string TextModeWrite(const char* bytes, size_t size) {
   return text;
 }
 
+// The file a write lands in: a symbolic link is followed to its target, as writing to the link would, so the
+// link stays and the file it names is replaced (or made, when it does not exist yet). Empty for a link loop.
+std::string WriteTarget(std::string path) {
+  for (int depth = 0; depth < 40; ++depth) {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
+    if (n < 0) return path;
+    if (static_cast<size_t>(n) >= sizeof buffer) return std::string();
+    std::string link(buffer, static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    path = link[0] == '/' || slash == std::string::npos ? link : path.substr(0, slash + 1) + link;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 std::string OsPath(const char* programPath) {
@@ -137,8 +152,10 @@ bool WriteFileAtomic(const char* programPath, const void* data, size_t size, Fil
     std::string text = TextModeWrite(static_cast<const char*>(data), size);
     return WriteFileAtomic(programPath, text.data(), text.size(), FileMode::Binary);
   }
-  std::string target = OsPath(programPath);
+  std::string target = WriteTarget(OsPath(programPath));
   if (target.empty()) return false;
+  // The folder may let anyone replace a file that its owner made read-only; the owner's choice holds.
+  if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return false;
   std::string temporary = target + ".tmpXXXXXX";
   int fd = mkstemp(&temporary[0]);
   if (fd < 0) return false;
@@ -163,6 +180,12 @@ bool WriteFileAtomic(const char* programPath, const void* data, size_t size, Fil
   if (ok) ok = rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temporary.c_str());
   return ok;
+}
+
+bool RemoveByteOrderMark(std::string& text) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") != 0) return false;
+  text.erase(0, 3);
+  return true;
 }
 
 bool IsRegularFile(const char* programPath) {

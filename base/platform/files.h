@@ -50,6 +50,9 @@ class InputFile {
 // every machine. Folders, "." and ".." are listed like files. Empty when nothing matches.
 std::vector<std::string> ListMatchingNames(const char* programPattern);
 
+// Removes the UTF-8 byte-order mark that editors put at the top of a text file; true when there was one.
+bool RemoveByteOrderMark(std::string& text);
+
 bool IsRegularFile(const char* programPath);
 bool IsFolder(const char* programPath);
 bool CreateFolder(const char* programPath);

@@ -69,6 +69,7 @@ uint32_t GetProfileString(const char* section, const char* key, const char* defa
   std::string fallback = Trim(defaultValue ? defaultValue : "");
   std::string contents;
   if (!section || !key || !ReadWholeFile(programPath, contents)) return CopyOut(fallback, out, size);
+  RemoveByteOrderMark(contents);
 
   bool inSection = false;
   for (const std::string& line : SplitLines(contents)) {
@@ -91,6 +92,7 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
   std::string contents;
   // A settings file that is there but cannot be read must not be replaced by one holding only this key.
   if (!ReadWholeFile(programPath, contents) && IsRegularFile(programPath)) return false;
+  bool marked = RemoveByteOrderMark(contents);
   const char* lineEnd = contents.find("\r\n") != std::string::npos ? "\r\n" : "\n";
   std::vector<std::string> lines = SplitLines(contents);
   std::string newLine = std::string(key) + "=" + value;
@@ -121,7 +123,7 @@ bool WriteProfileString(const char* section, const char* key, const char* value,
     lines.push_back(newLine);
   }
 
-  std::string output;
+  std::string output = marked ? "\xEF\xBB\xBF" : "";
   for (const std::string& line : lines) output += line + lineEnd;
   return WriteFileAtomic(programPath, output.data(), output.size());
 }

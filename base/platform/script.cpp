@@ -218,6 +218,24 @@ std::string ReadLine(const std::string& line, int64_t& lastPass, ScriptRun& scri
   return refusal;
 }
 
+// Script lines go to a terminal: a NUL would cut the messages and control bytes would garble it, so every byte
+// that is not printable ASCII is shown as "\xNN".
+std::string Printable(const std::string& text) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    }
+  }
+  return shown;
+}
+
 bool IsQuit(const Action& action) { return action.kind == Action::kClose; }
 
 void Post(const Message& message) { PostMessage(message.window, message.message, message.wParam, message.lParam); }
@@ -267,8 +285,8 @@ void TakeShots(int64_t upToPass) {
       if (!IsFolder(folder.c_str())) CreateFolder(folder.c_str());
     }
     if (!SavePresentedFrameBmp(shot.path.c_str())) {
-      fprintf(stderr, "script %s: shot %s at pass %lld could not be written\n", run.name.c_str(), shot.path.c_str(),
-              static_cast<long long>(shot.pass));
+      fprintf(stderr, "script %s: shot %s at pass %lld could not be written\n", Printable(run.name).c_str(),
+              Printable(shot.path).c_str(), static_cast<long long>(shot.pass));
       run.shotFailed = true;
     }
   }
@@ -289,7 +307,8 @@ bool StartScript(const std::string& text, const std::string& name, std::string& 
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string refusal = ReadLine(line, lastPass, script);
     if (!refusal.empty()) {
-      errors += "script " + name + " line " + std::to_string(lineNumber) + ": " + refusal + ": " + line + "\n";
+      std::string message = "script " + name + " line " + std::to_string(lineNumber) + ": " + refusal + ": " + line;
+      errors += Printable(message) + "\n";
       ok = false;
     }
     start = end + 1;
@@ -321,7 +340,7 @@ bool StartScriptFromEnvironment() {
   if (!path || !*path) return true;
   std::string text;
   if (!ReadWholeFile(path, text)) {
-    fprintf(stderr, "script %s: cannot be read\n", path);
+    fprintf(stderr, "script %s: cannot be read\n", Printable(path).c_str());
     return false;
   }
   std::string errors;
@@ -359,9 +378,9 @@ void ScriptLoopEnds() {
   if (!run.active) return;
   TakeShots(run.pass);
   for (; run.nextShot < run.shots.size(); ++run.nextShot) {
-    fprintf(stderr, "script %s: shot %s at pass %lld never came: the window closed at pass %lld\n", run.name.c_str(),
-            run.shots[run.nextShot].path.c_str(), static_cast<long long>(run.shots[run.nextShot].pass),
-            static_cast<long long>(run.pass));
+    fprintf(stderr, "script %s: shot %s at pass %lld never came: the window closed at pass %lld\n",
+            Printable(run.name).c_str(), Printable(run.shots[run.nextShot].path).c_str(),
+            static_cast<long long>(run.shots[run.nextShot].pass), static_cast<long long>(run.pass));
     run.shotFailed = true;
   }
 }

@@ -10,6 +10,8 @@ struct WindowRecord {
   SDL_Window* sdl = nullptr;
   // Made with the window so that the display only has to add its streaming texture.
   SDL_Renderer* renderer = nullptr;
+  // The class's icon as it was set on the window; black is transparent.
+  SDL_Surface* icon = nullptr;
   WindowProcedure procedure = nullptr;
   void* userData = nullptr;
   bool destroyed = false;

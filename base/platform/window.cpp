@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/platform/files.h"
 #include "base/platform/key_state.h"
 #include "base/platform/message_queue.h"
 #include "base/platform/script.h"
@@ -19,6 +20,7 @@ namespace {
 struct WindowClass {
   std::string name;
   WindowProcedure procedure;
+  std::string iconPath;
 };
 
 std::vector<WindowClass>& Classes() {
@@ -33,6 +35,7 @@ void FreeWindowObjects(WindowRecord* window) {
   ForgetVideo();
   if (window->renderer) SDL_DestroyRenderer(window->renderer);
   if (window->sdl) SDL_DestroyWindow(window->sdl);
+  if (window->icon) SDL_FreeSurface(window->icon);
   delete window;
 }
 
@@ -40,6 +43,14 @@ void ReleaseWindowSystem() {
   FreeWindowObjects(current);
   current = nullptr;
   SDL_Quit();
+}
+
+// Icons on Linux have no separate mask, so black stands for transparent, as in the program's own pictures.
+SDL_Surface* LoadIcon(const std::string& programPath) {
+  if (programPath.empty() || !IsRegularFile(programPath.c_str())) return nullptr;
+  SDL_Surface* icon = SDL_LoadBMP(OsPath(programPath.c_str()).c_str());
+  if (icon) SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
+  return icon;
 }
 
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
@@ -54,7 +65,7 @@ WindowRecord* TheWindow() { return current; }
 SDL_Window* SdlWindow() { return IsLiveWindow(current) ? current->sdl : nullptr; }
 SDL_Renderer* SdlRenderer() { return IsLiveWindow(current) ? current->renderer : nullptr; }
 
-bool RegisterWindowClass(const char* className, WindowProcedure procedure) {
+bool RegisterWindowClass(const char* className, WindowProcedure procedure, const char* iconPath) {
   if (!className || !procedure) return false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     // Closing the window is a request the program may refuse, not a quit.
@@ -62,13 +73,15 @@ bool RegisterWindowClass(const char* className, WindowProcedure procedure) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     atexit(ReleaseWindowSystem);
   }
+  std::string icon = iconPath ? iconPath : "";
   for (WindowClass& known : Classes()) {
     if (known.name == className) {
       known.procedure = procedure;
+      known.iconPath = icon;
       return true;
     }
   }
-  Classes().push_back(WindowClass{className, procedure});
+  Classes().push_back(WindowClass{className, procedure, icon});
   return true;
 }
 
@@ -89,10 +102,10 @@ void ScreenSize(int32_t& width, int32_t& height) {
 
 WindowHandle OpenWindow(uint32_t, const char* className, const char* title, uint32_t style, int32_t x, int32_t y,
                         int32_t width, int32_t height) {
-  WindowProcedure procedure = nullptr;
+  const WindowClass* windowClass = nullptr;
   for (const WindowClass& known : Classes())
-    if (className && known.name == className) procedure = known.procedure;
-  if (!procedure) {
+    if (className && known.name == className) windowClass = &known;
+  if (!windowClass) {
     SDL_SetError("window class not registered");
     return nullptr;
   }
@@ -108,8 +121,10 @@ WindowHandle OpenWindow(uint32_t, const char* className, const char* title, uint
   if (!sdl) return nullptr;
   current = new WindowRecord;
   current->sdl = sdl;
-  current->procedure = procedure;
+  current->procedure = windowClass->procedure;
   current->renderer = MakeRenderer(sdl);
+  current->icon = LoadIcon(windowClass->iconPath);
+  if (current->icon) SDL_SetWindowIcon(sdl, current->icon);
   SendMessage(current, WM_CREATE, 0, 0);
   SendMessage(current, WM_ERASEBKGND, 0, 0);
   return current;
@@ -135,6 +150,13 @@ bool DestroyWindow(WindowHandle window) {
 }
 
 bool IsLiveWindow(WindowHandle window) { return window && window == current && !window->destroyed; }
+
+bool GetWindowIconSize(WindowHandle window, int32_t& width, int32_t& height) {
+  if (!IsLiveWindow(window) || !window->icon) return false;
+  width = window->icon->w;
+  height = window->icon->h;
+  return true;
+}
 
 bool IsFullScreenWindow(WindowHandle window) {
   return IsLiveWindow(window) && (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_FULLSCREEN) != 0;

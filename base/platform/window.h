@@ -23,8 +23,9 @@ struct WindowRect {
 };
 
 // Connects to the window system and records the procedure that windows of the class get their messages
-// through. False when the window system cannot be reached; WindowSystemError then says why.
-bool RegisterWindowClass(const char* className, WindowProcedure procedure);
+// through, and the icon they show (a BMP file whose black pixels are transparent; none when it cannot be read).
+// False when the window system cannot be reached; WindowSystemError then says why.
+bool RegisterWindowClass(const char* className, WindowProcedure procedure, const char* iconPath = nullptr);
 // The window system's last complaint, for the log.
 std::string WindowSystemError();
 
@@ -47,6 +48,8 @@ bool IsLiveWindow(WindowHandle window);
 // Windowed: the window's inner size. Full screen: the 640 x 480 picture, which mouse positions are mapped to.
 bool GetClientRect(WindowHandle window, WindowRect& rect);
 bool IsFullScreenWindow(WindowHandle window);
+// The size of the icon the window shows; false when it shows none.
+bool GetWindowIconSize(WindowHandle window, int32_t& width, int32_t& height);
 
 // One pointer-sized value kept for the window's owner.
 void SetWindowUserData(WindowHandle window, void* data);

@@ -118,3 +118,17 @@ TEST(IniFile, AnUnreadableFileIsNotReplaced) {
   chmod((TestFolder() + "options.ini").c_str(), 0644);
   EXPECT_EQ(ReadTestFile("options.ini"), "[a]\nb=1\nc=2\n");
 }
+
+// Editors such as Notepad begin a UTF-8 file with a byte-order mark; Python writes one with "utf-8-sig".
+TEST(IniFile, AByteOrderMarkHidesNoSection) {
+  ASSERT_EQ(RunInTestFolder("/usr/bin/python3 -c \"open('options.ini', 'w', encoding='utf-8-sig')"
+                            ".write('[screen]\\nfullscreen=1\\n[audio]\\nmusic_volume=64\\n')\""),
+            0);
+  ASSERT_EQ(ReadTestFile("options.ini").substr(0, 4), "\xEF\xBB\xBF[");
+  IniFile ini("options.ini", 1);
+  EXPECT_EQ(ini.GetInt("screen", "fullscreen", 0), 1);
+  EXPECT_EQ(ini.GetInt("audio", "music_volume", 128), 64);
+  EXPECT_TRUE(ini.WriteInt("screen", "fullscreen", 0));
+  EXPECT_EQ(ReadTestFile("options.ini"), "\xEF\xBB\xBF[screen]\nfullscreen=0\n[audio]\nmusic_volume=64\n");
+  EXPECT_EQ(ini.GetInt("screen", "fullscreen", 1), 0);
+}

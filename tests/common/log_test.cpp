@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <string>
 
@@ -35,10 +37,22 @@ TEST(Log, AFailedOpenDoesNotTruncateLater) {
   EXPECT_EQ(ReadTestFile("test.log"), "first\nsecond\n");
 }
 
+// A folder the player may not write (a system-wide installation): every message is lost, nothing is written
+// anywhere, nothing reaches the terminal, and the program goes on.
 TEST(Log, AnUnwritableFolderLosesMessagesQuietly) {
-  EXPECT_TRUE(LogMessage("%s", "goes nowhere"));  // the folder of the test is writable: this one is kept
-  RunInTestFolder("rm test.log && mkdir test.log");
-  EXPECT_TRUE(LogMessage("%s", "lost"));  // cannot be opened: lost, and the program goes on
+  GetExeDir();
+  ASSERT_EQ(RunInTestFolder("chmod 0555 ."), 0);
+  // Root may write every folder, so the messages are sent by an ordinary user in a child process.
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) exit(3);
+        bool first = LogMessage("lost\n");
+        bool second = LogMessage("lost too\n");
+        exit(first && second && !TestFileExists("test.log") ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "^$");
+  ASSERT_EQ(RunInTestFolder("chmod 0700 ."), 0);
+  EXPECT_FALSE(TestFileExists("test.log"));
 }
 
 TEST(FatalReports, OutOfMemoryLogsItsLineAndAborts) {

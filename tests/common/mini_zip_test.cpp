@@ -148,7 +148,8 @@ TEST(MiniZip, DamagedArchivesSkipTheBadEntryOrReadAsEmpty) {
        "fine", "MiniZip ERROR: bad entry = bad.txt\n"},
       {"local extra length past the end", [](std::string& b, size_t, size_t) { Set16(b, 28, 0xFFFF); }, "fine",
        "MiniZip ERROR: bad entry = bad.txt\n"},
-      {"compressed entry", [](std::string& b, size_t at, size_t) { Set16(b, at + 10, 8); }, "fine", ""},
+      {"compressed entry", [](std::string& b, size_t at, size_t) { Set16(b, at + 10, 8); }, "fine",
+       "MiniZip ERROR: compressed entries skipped = 1 (only stored entries are read)\n"},
       {"name length past the end", [](std::string& b, size_t at, size_t) { Set16(b, at + 28, 0xFFFF); }, "<none>",
        "MiniZip ERROR: bad dir_pos = "},
       {"bad record signature", [](std::string& b, size_t at, size_t) { Set32(b, at, 0x12345678); }, "<none>",
@@ -157,7 +158,9 @@ TEST(MiniZip, DamagedArchivesSkipTheBadEntryOrReadAsEmpty) {
        "<none>", "MiniZip ERROR: bad dir_pos = fffffff0\n"},
       {"directory position in the last bytes", [](std::string& b, size_t, size_t) { Set32(b, b.size() - 6, b.size() - 2); },
        "<none>", "MiniZip ERROR: bad dir_pos = "},
-      {"truncated before the end record", [](std::string& b, size_t, size_t e) { b.resize(e + 10); }, "<none>", ""},
+      // The directory position is then read from the end record's disk numbers: 0, the first local header.
+      {"truncated before the end record", [](std::string& b, size_t, size_t e) { b.resize(e + 10); }, "<none>",
+       "MiniZip ERROR: bad signature = 4034b50\n"},
       {"an archive comment", [](std::string& b, size_t, size_t e) { Set16(b, e + 20, 3), b += "abc"; }, "<none>",
        "MiniZip ERROR: "},
   };
@@ -170,6 +173,22 @@ TEST(MiniZip, DamagedArchivesSkipTheBadEntryOrReadAsEmpty) {
     EXPECT_EQ(Found(zip, "ok.txt"), c.ok) << c.why;
     EXPECT_NE(ReadTestFile("test.log").find(c.logged), std::string::npos) << c.why << "\n" << ReadTestFile("test.log");
   }
+}
+
+// Python's zipfile deflates by default, as most tools do: such an archive serves nothing, and the log says why
+// once, not once per entry.
+TEST(MiniZip, AnArchiveOfCompressedEntriesIsSkippedWithOneLogLine) {
+  WriteTestFile("stage/levels/01.lev", "level one");
+  WriteTestFile("stage/levels/02.lev", "level two");
+  ASSERT_EQ(RunInTestFolder("cd stage && /usr/bin/python3 -m zipfile -c ../levels.zip levels/01.lev levels/02.lev"), 0);
+  MiniZip zip((TestFolderProgramPath() + "levels.zip").c_str());
+  EXPECT_EQ(zip.EntryCount(), 0u);
+  EXPECT_EQ(Found(zip, "levels/01.lev"), "<none>");
+  std::string log = ReadTestFile("test.log");
+  const std::string line = "MiniZip ERROR: compressed entries skipped = 2 (only stored entries are read)\n";
+  size_t at = log.find(line);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(line, at + 1), std::string::npos) << log;
 }
 
 TEST(MiniZip, EveryPrefixOfAnArchiveIsReadSafely) {

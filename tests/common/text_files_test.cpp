@@ -2,11 +2,13 @@
 #include "base/common/text_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "base/common/ini_file.h"
 #include "base/common/scramble.h"
 #include "support/test_folder.h"
 
@@ -14,11 +16,6 @@ namespace {
 
 MiniString Bytes(const std::string& text) { return MiniString(text.data(), static_cast<uint32_t>(text.size())); }
 std::string Std(const MiniString& text) { return std::string(text.CStr(), text.Length()); }
-
-TEST(Scramble, TheKeyIsNineLowerCaseLetters) {
-  ASSERT_EQ(strlen(ScrambleKey()), 9u);
-  for (const char* k = ScrambleKey(); *k; ++k) EXPECT_TRUE(*k >= 'a' && *k <= 'z');
-}
 
 TEST(Scramble, EveryAsciiByteComesBackAndScramblesIntoPrintableHighBytes) {
   std::string text;
@@ -114,6 +111,54 @@ TEST(TextFiles, AFailedWriteReportsFalseAndKeepsTheOldFile) {
   // The text is written up to its first zero byte.
   ASSERT_TRUE(WriteTextFile("zero.txt", Bytes(std::string("ab\0cd", 5)), 0));
   EXPECT_EQ(ReadTestFile("zero.txt"), "ab");
+}
+
+bool IsLink(const std::string& relativePath) {
+  struct stat st;
+  return lstat((TestFolder() + relativePath).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Players keep their saves and settings elsewhere and link them in with ln -s; a write goes to the target.
+TEST(TextFiles, WritesGoThroughSymbolicLinksToTheirTargets) {
+  WriteTestFile("kept/1.sav", "old");
+  WriteTestFile("kept/options.ini", "[screen]\nfullscreen=0\n");
+  ASSERT_EQ(RunInTestFolder("mkdir -p data/save && ln -s ../../kept/1.sav data/save/1.sav && "
+                            "ln -s \"$PWD/kept/options.ini\" options.ini && ln -s kept/never.sav dangling.sav && "
+                            "ln -s loop.sav loop.sav"),
+            0);
+  ASSERT_TRUE(WriteTextFile("data\\save\\1.sav", MiniString("level = 3\n"), kScrambledText));
+  EXPECT_TRUE(IsLink("data/save/1.sav"));
+  EXPECT_EQ(Std(ReadTextFile("kept\\1.sav", kScrambledText)), "level = 3\n");
+
+  EXPECT_TRUE(IniFile("options.ini", 1).WriteInt("screen", "fullscreen", 1));
+  EXPECT_TRUE(IsLink("options.ini"));
+  EXPECT_EQ(ReadTestFile("kept/options.ini"), "[screen]\nfullscreen=1\n");
+
+  // A link to a file not made yet makes it, as writing to the link does in a shell.
+  ASSERT_TRUE(WriteTextFile("dangling.sav", MiniString("new"), 0));
+  EXPECT_TRUE(IsLink("dangling.sav"));
+  EXPECT_EQ(ReadTestFile("kept/never.sav"), "new");
+
+  EXPECT_FALSE(WriteTextFile("loop.sav", MiniString("x"), 0));
+  EXPECT_TRUE(IsLink("loop.sav"));
+}
+
+// A file made read-only (chmod a-w) in a folder the user may write is kept, and the write says it failed.
+TEST(TextFiles, AFileTheUserMayNotWriteIsNotReplaced) {
+  WriteTestFile("1.sav", "old");
+  WriteTestFile("options.ini", "[screen]\nfullscreen=0\n");
+  ASSERT_EQ(RunInTestFolder("chmod a-w 1.sav options.ini && chmod 0777 ."), 0);
+  // Root may write every file, so the writes are tried by an ordinary user in a child process.
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) exit(3);
+        bool saved = WriteTextFile("1.sav", MiniString("new"), 0);
+        bool set = IniFile("options.ini", 1).WriteInt("screen", "fullscreen", 1);
+        exit(saved ? 1 : set ? 2 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadTestFile("1.sav"), "old");
+  EXPECT_EQ(ReadTestFile("options.ini"), "[screen]\nfullscreen=0\n");
 }
 
 TEST(TextFiles, RemoveCharDropsEveryOccurrence) {

@@ -242,6 +242,25 @@ TEST_F(DisplayTest, VisibilityCountsTouchingTheView) {
   EXPECT_EQ(got.bottom, 480);
 }
 
+// The faded copy of one pixel, worked out from the 5-6-5 channels: its grey, blended at 60 of 256 toward the
+// pixel tinted by 20, 20, 255.
+uint16_t FadedPixel(uint16_t p) {
+  uint8_t r, g, b;
+  UnpackColor(p, &r, &g, &b);
+  int grey = (r + g + b) / 3;
+  uint16_t d = PackColor(static_cast<uint8_t>(grey), static_cast<uint8_t>(grey), static_cast<uint8_t>(grey));
+  const int shifts[3] = {11, 5, 0}, masks[3] = {31, 63, 31}, tint[3] = {20, 20, 255};
+  uint16_t tinted = 0, result = 0;
+  for (int c = 0; c < 3; ++c)
+    tinted |= static_cast<uint16_t>((((p >> shifts[c]) & masks[c]) * tint[c]) >> 8 << shifts[c]);
+  if (tinted == 0) return d;  // the tinted copy's black is its key: the grey stays
+  for (int c = 0; c < 3; ++c) {
+    int dv = (d >> shifts[c]) & masks[c], sv = (tinted >> shifts[c]) & masks[c];
+    result |= static_cast<uint16_t>((dv + 60 * (sv - dv) / 256) << shifts[c]);
+  }
+  return result;
+}
+
 TEST_F(DisplayTest, GrabViewCopiesTheVisiblePartWithoutBlack) {
   display = OpenDisplay(640, 480, true);
   ASSERT_TRUE(display->ResizeScreen(1000, 600));
@@ -258,11 +277,13 @@ TEST_F(DisplayTest, GrabViewCopiesTheVisiblePartWithoutBlack) {
 
   Surface16Base faded(700, 300);
   ASSERT_TRUE(display->GrabViewFaded(&faded, 10, 5));
-  Surface16Base expected(640, 300);
-  ASSERT_TRUE(display->MakeFaded(&expected, display->GetScreen(), &view));
-  EXPECT_EQ(faded.GetPixel(11, 5), expected.GetPixel(1, 0)) << "placed at its offset";
-  EXPECT_EQ(faded.GetPixel(11, 299), expected.GetPixel(1, 294)) << "cut to the target";
-  EXPECT_EQ(faded.GetPixel(650, 5), 0) << "no wider than the view";
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 700; ++x) {
+      bool inView = x >= 10 && x < 650 && y >= 5;  // placed at its offset, cut to the target and the view
+      uint16_t want = inView ? FadedPixel(Where(300 + x - 10, 40 + y - 5)) : 0;
+      if ((300 + x - 10 + 40 + y - 5) % 7 == 0) want = 0;  // black stays out
+      ASSERT_EQ(faded.GetPixel(x, y), want) << x << "," << y;
+    }
   EXPECT_FALSE(display->GrabView(nullptr));
 }
 

@@ -159,7 +159,11 @@ TEST_F(FontTest, PicturesAndGridsThatDoNotFit) {
   Font* wide = GetGraph()->NewFont("wide.bmp", 32, 16, 0);
   EXPECT_EQ(wide->CharWidth(40), 7);
   wide->SetTarget(&target);
-  EXPECT_TRUE(wide->DrawText(0, 0, "\xFF\x28"));
+  ASSERT_TRUE(wide->DrawText(0, 0, "\xFF\x28"));
+  // Glyph 255 is the last cell of the eighth row, lit at (5, 9); it advances 5 + 3, and 40 is lit at (4, 2).
+  EXPECT_EQ(target.GetPixel(5, 9), GlyphColour(255));
+  EXPECT_EQ(target.GetPixel(8 + 4, 2), GlyphColour(40));
+  EXPECT_EQ(target.GetPixel(5, 2), 0xAAAA);
   wide->Release();
 
   WriteFont("none.bmp", 16, 16);

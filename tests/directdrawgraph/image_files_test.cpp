@@ -288,3 +288,39 @@ TEST(ImageFiles, DamagedFilesLoadEmpty) {
 }
 
 }  // namespace
+
+// Files that make the decoder only warn, as Pillow and every viewer show them: stray bytes before the end
+// marker, a JFIF version the decoder does not know, and a file cut short, which shows its top part.
+TEST(ImageFiles, JpegWarningsKeepDecoding) {
+  const int w = 32, h = 32;
+  WritePpm("smooth.ppm", w, h, SmoothColour);
+  ASSERT_EQ(RunInTestFolder("/usr/bin/python3 -c \""
+                            "from PIL import Image\n"
+                            "Image.open('smooth.ppm').save('whole.jpg', quality=95, subsampling=0)\n"
+                            "data = open('whole.jpg', 'rb').read()\n"
+                            "assert data[11] == 1 and data.endswith(b'\\xff\\xd9')\n"
+                            "open('stray.jpg', 'wb').write(data[:-2] + b'\\x00\\x17\\x2a' + data[-2:])\n"
+                            "open('version.jpg', 'wb').write(data[:11] + b'\\x03' + data[12:])\n"
+                            "open('cut.jpg', 'wb').write(data[:len(data) * 3 // 4])\n"
+                            "\""),
+            0);
+  std::string reference = PpmPixels("smooth.ppm");
+  const struct {
+    const char* file;
+    int wholeRows;  // rows that must show the picture
+  } cases[] = {{"whole.jpg", h}, {"stray.jpg", h}, {"version.jpg", h}, {"cut.jpg", 8}};
+  for (const auto& c : cases) {
+    Surface16Base s(c.file, false);
+    ASSERT_EQ(s.GetWidth(), uint32_t(w)) << c.file;
+    ASSERT_EQ(s.GetHeight(), uint32_t(h)) << c.file;
+    int worst = 0;
+    for (int i = 0; i < w * c.wholeRows; ++i) {
+      const uint8_t* rgb = reinterpret_cast<const uint8_t*>(reference.data()) + 3 * i;
+      uint8_t want[3], got[3];
+      UnpackColor(PackColor(rgb[0], rgb[1], rgb[2]), &want[0], &want[1], &want[2]);
+      UnpackColor(s.GetPixel(i % w, i / w), &got[0], &got[1], &got[2]);
+      for (int k = 0; k < 3; ++k) worst = std::max(worst, std::abs(int(got[k]) - int(want[k])));
+    }
+    EXPECT_LE(worst, 12) << c.file;
+  }
+}

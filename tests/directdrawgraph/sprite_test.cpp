@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/directdrawgraph/pixel_format.h"
 #include "base/directdrawgraph/tiles.h"
 #include "picture_fixture.h"
 
@@ -131,38 +132,80 @@ TEST_F(SpriteTest, MirroredFramesOfAFlipSprite) {
   flip->Release();
 }
 
-TEST_F(SpriteTest, EachDrawIsItsBlitOfTheFrame) {
+// The pixel rules of the five draws, worked out from the 5-6-5 channels without the blits.
+int Channel(uint16_t p, int c) { return c == 0 ? p >> 11 : c == 1 ? (p >> 5) & 63 : p & 31; }
+uint16_t FromChannels(const int v[3]) { return static_cast<uint16_t>(v[0] << 11 | v[1] << 5 | v[2]); }
+
+uint16_t Blended(uint16_t source, uint16_t destination, int alpha) {
+  int v[3];
+  for (int c = 0; c < 3; ++c) {
+    int d = Channel(destination, c);
+    v[c] = d + alpha * (Channel(source, c) - d) / 256;  // C++ division truncates toward zero, as the rule says
+  }
+  return FromChannels(v);
+}
+
+uint16_t Tinted(uint16_t source, const int tint[3]) {
+  int v[3];
+  for (int c = 0; c < 3; ++c) v[c] = (Channel(source, c) * tint[c]) >> 8;
+  return FromChannels(v);
+}
+
+uint16_t Grey(uint16_t source) {
+  uint8_t r, g, b;
+  UnpackColor(source, &r, &g, &b);
+  int grey = (r + g + b) / 3;
+  return PackColor(static_cast<uint8_t>(grey), static_cast<uint8_t>(grey), static_cast<uint8_t>(grey));
+}
+
+// The sheet's opacity map: 0 on its edges and for black; else by the lit pixels n of the 3 x 3 block.
+int SheetOpacity(int x, int y) {
+  if (x == 0 || y == 0 || x == 127 || y == 127 || SheetPixel(x, y) == 0) return 0;
+  int n = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) n += SheetPixel(x + dx, y + dy) != 0;
+  return n >= 7 ? 255 : (576 / n) & 255;
+}
+
+TEST_F(SpriteTest, EachDrawFollowsItsPixelRule) {
+  const int tint[3] = {200, 100, 50};
   struct Case {
     const char* name;
     std::function<bool()> draw;
-    std::function<void(Surface*, Surface*, const Rect*)> blit;
+    // The new pixel over destination d of a source pixel s that is not black at sheet position x, y.
+    std::function<uint16_t(uint16_t s, uint16_t d, int x, int y)> rule;
   } cases[] = {
-      {"plain", [&] { return sprite->Draw(3, 4, 6); },
-       [](Surface* t, Surface* s, const Rect* r) { t->Blt(3, 4, s, r, true); }},
-      {"gray", [&] { return sprite->DrawGray(3, 4, 6); },
-       [](Surface* t, Surface* s, const Rect* r) { t->BltGray(3, 4, s, r, true); }},
+      {"plain", [&] { return sprite->Draw(3, 4, 6); }, [](uint16_t s, uint16_t, int, int) { return s; }},
+      {"gray", [&] { return sprite->DrawGray(3, 4, 6); }, [](uint16_t s, uint16_t, int, int) { return Grey(s); }},
       {"tinted", [&] { return sprite->DrawTinted(3, 4, 200, 100, 50, 6); },
-       [](Surface* t, Surface* s, const Rect* r) { t->BltTinted(3, 4, s, 200, 100, 50, r, true); }},
+       [&](uint16_t s, uint16_t, int, int) { return Tinted(s, tint); }},
       {"blend", [&] { return sprite->DrawBlend(3, 4, 6, 90); },
-       [](Surface* t, Surface* s, const Rect* r) { t->BltBlend(3, 4, s, r, 90, false); }},
+       [](uint16_t s, uint16_t d, int, int) { return Blended(s, d, 90); }},
       {"half blend", [&] { return sprite->DrawBlend(3, 4, 6, 127); },
-       [](Surface* t, Surface* s, const Rect* r) { t->BltBlend(3, 4, s, r, 127, false); }},
+       [](uint16_t s, uint16_t d, int, int) { return uint16_t(((s & 0xF7DE) >> 1) + ((d & 0xF7DE) >> 1)); }},
       {"alpha map", [&] { return sprite->DrawAlphaMap(3, 4, 6); },
-       [](Surface* t, Surface* s, const Rect* r) { t->BltAlphaMap(3, 4, s, r); }},
+       [](uint16_t s, uint16_t d, int x, int y) { return SheetOpacity(x, y) ? Blended(s, d, SheetOpacity(x, y)) : d; }},
   };
   auto background = [](int x, int y) { return static_cast<uint16_t>(0x1234 + 977 * x + 31 * y); };
-  Surface16Base drawn(48, 48), expected(48, 48);
+  Surface16Base drawn(48, 48);
   Rect frame;
   ASSERT_TRUE(sprite->GetFrameRect(&frame, 6));
+  ASSERT_EQ(frame.left, 64);  // frame 6 of 4 x 4: the third column of the second row
+  ASSERT_EQ(frame.top, 32);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Paint(&drawn, background);
-    Paint(&expected, background);
     sprite->SetTarget(&drawn);
     ASSERT_TRUE(c.draw());
-    c.blit(&expected, sprite->GetImage(), &frame);
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 48; ++x) ASSERT_EQ(drawn.GetPixel(x, y), expected.GetPixel(x, y)) << x << "," << y;
+      for (int x = 0; x < 48; ++x) {
+        int fx = x - 3, fy = y - 4;
+        uint16_t d = background(x, y);
+        bool inFrame = fx >= 0 && fx < 32 && fy >= 0 && fy < 32;
+        uint16_t s = inFrame ? SheetPixel(64 + fx, 32 + fy) : 0;
+        uint16_t want = s ? c.rule(s, d, 64 + fx, 32 + fy) : d;  // black is the key: left out by every draw
+        ASSERT_EQ(drawn.GetPixel(x, y), want) << x << "," << y;
+      }
   }
   // Another target is still subject to the display's view.
   Rect view{0, 0, 2, 2};

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fenv.h>
+
 #include <cfenv>
+#include <cmath>
 #include <string>
 
 #include "base/framework/frame_timer.h"
@@ -220,6 +223,19 @@ TEST(FrameworkWindow, ScriptedInputIsSeenAsAPersonsAndTheRunEndsAtItsQuitPass) {
             "OnDestroy;");
 }
 
+// The window's icon is the data set's picture "mainicon.bmp" (here one made by Pillow, as the generator does).
+TEST(FrameworkWindow, TheWindowShowsTheDataSetsIcon) {
+  ASSERT_EQ(RunInTestFolder("mkdir -p data && /usr/bin/python3 -c \"from PIL import Image\n"
+                            "Image.new('RGB', (32, 32), (200, 40, 90)).save('data/mainicon.bmp')\""),
+            0);
+  RecordingWindow window;
+  ASSERT_TRUE(window.Create("Toffeeden"));
+  int32_t width = 0, height = 0;
+  EXPECT_TRUE(GetWindowIconSize(window.GetWindow(), width, height));
+  EXPECT_EQ(width, 32);
+  EXPECT_EQ(height, 32);
+}
+
 TEST(FrameTimer, LogsItsLifeAndTicksInSeconds) {
   UseVirtualClock(123456, 0);
   {
@@ -235,8 +251,13 @@ TEST(FrameTimer, LogsItsLifeAndTicksInSeconds) {
   EXPECT_EQ(Log(), "init: Timer ok = 1 period = 1\ndestroy: tGTTimer ok\n");
 }
 
-TEST(FrameworkWindow, ConstructionClearsTheFloatingPointStatus) {
+// Traps are off by default on Linux, so they are turned on first: the window must turn them off again.
+TEST(FrameworkWindow, ConstructionMasksFloatingPointTrapsAndClearsTheStatus) {
   std::feraiseexcept(FE_DIVBYZERO | FE_OVERFLOW);
+  feenableexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
   FrameworkWindow w;
+  EXPECT_EQ(fegetexcept(), 0);
   EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+  volatile float zero = 0.0f;
+  EXPECT_TRUE(std::isinf(1.0f / zero));  // with a trap left on, this would end the test with SIGFPE
 }

@@ -124,6 +124,19 @@ TEST(HiScoreTable, NamesTheFileCannotHoldComeBackReadable) {
   EXPECT_EQ(table.GetScore(1), 600u);
 }
 
+// A file from another program or an editor may hold names longer than the high-score window can show or edit.
+TEST(HiScoreTable, LongNamesAreCutToTheNameEditorsLength) {
+  const std::string sixteen = "abcdefghijklmnop", longer = sixteen + "qrstuvwxyz0123456789";
+  WriteScrambled("local.hi", "[\nHI_SCORES\n\n{\nparams\nlast = 0\n}\n{\nrecord\nname = " + longer +
+                                 "\nscore = 500\n}\n{\nrecord\nname = " + sixteen + "\nscore = 400\n}\n\n]\n");
+  HiScoreTable table("local.hi", kScrambledText, 9);
+  ASSERT_EQ(kHiScoreNameLength, 16u);
+  EXPECT_EQ(std::string(table.GetName(1).CStr()), sixteen);
+  EXPECT_EQ(std::string(table.GetName(0).CStr()), sixteen);
+  table.Add(longer.c_str(), 600);
+  EXPECT_EQ(std::string(table.GetName(2).CStr()), sixteen);
+}
+
 TEST(HiScoreTable, BadFilesLoadWhatIsValid) {
   std::string longList = Records(1000, 1);
   struct Case {
@@ -167,4 +180,16 @@ TEST(HiScoreTable, AFailedSaveReportsFalse) {
   HiScoreTable table((TestFolderProgramPath() + "blocker\\local.hi").c_str(), kScrambledText, 9);
   table.Add("x", 10);
   EXPECT_FALSE(table.Save());
+}
+
+TEST(HiScoreTable, ALinkedFileIsWrittenThroughTheLink) {
+  ASSERT_EQ(RunInTestFolder("mkdir kept && ln -s kept/local.hi local.hi"), 0);
+  {
+    HiScoreTable table("local.hi", kScrambledText, 9);
+    table.Add("ann", 300);
+    EXPECT_TRUE(table.Save());
+  }
+  EXPECT_EQ(RunInTestFolder("test -L local.hi && test -f kept/local.hi"), 0);
+  HiScoreTable reread("kept\\local.hi", kScrambledText, 9);
+  EXPECT_EQ(Scores(reread), std::vector<uint32_t>({300}));
 }

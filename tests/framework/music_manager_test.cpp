@@ -148,6 +148,24 @@ TEST_F(MusicManagerTest, DefaultMusicFromTheOptionsIsCachedAsDefault) {
   EXPECT_FALSE(manager.Play("theme", 255, true));  // the music folder is searched for .it, .xm and .ogg only
 }
 
+// The default music of the settings and every name asked for stay inside the data folder.
+TEST_F(MusicManagerTest, NamesThatLeaveTheDataFolderFindNoMusic) {
+  WriteTestFile("options.ini", "[music]\ndefault=..\\..\\outside.ogg\n");
+  ASSERT_TRUE(disk_audio::MakeTone("outside.ogg", 0.3));
+  ASSERT_TRUE(disk_audio::MakeTone("outside/music.ogg", 0.3));
+  ASSERT_TRUE(disk_audio::MakeTone("data/egypt/music.ogg", 0.3));
+  WriteTestFile("data/menu/other.txt", "");  // the folders the ".." climb out of
+  WriteTestFile("data/music/other.txt", "");
+  MusicManagerImpl manager;
+  EXPECT_FALSE(manager.Play("default", 255, true));
+  EXPECT_FALSE(manager.Play("..\\outside", 255, true));
+  EXPECT_FALSE(manager.Play("../outside", 255, true));
+  EXPECT_FALSE(manager.Play("..\\..\\outside", 255, true));
+  EXPECT_EQ(NewLog().find("Music create"), std::string::npos);
+  EXPECT_TRUE(manager.Play("menu\\..\\egypt", 255, true));  // a way round that stays inside
+  EXPECT_NE(NewLog().find(Created(Data() + "menu\\..\\egypt\\music.ogg", 1)), std::string::npos);
+}
+
 TEST_F(MusicManagerTest, VolumeIsScaledOntoTheLibraryRange) {
   ASSERT_TRUE(disk_audio::MakeTone("data/music/d.ogg", 0.3));
   MusicImpl music((Data() + "music\\d.ogg").c_str());

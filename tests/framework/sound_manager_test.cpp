@@ -161,8 +161,11 @@ TEST(SoundManagerWithoutAudio, ExistingFilesStillGetHandles) {
 TEST(SoundManagerWithAudio, TheStartIsLoggedWithTheDevice) {
   disk_audio::UseDiskAudio(false);
   ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 0.1));
-  EXPECT_TRUE(GetSoundManager()->IsLoaded(GetSoundManager()->Load(Path("tone").c_str())));
-  EXPECT_EQ(GetSoundManager(), GetSoundManager());
+  uint32_t tone = GetSoundManager()->Load(Path("tone").c_str());
+  EXPECT_TRUE(GetSoundManager()->IsLoaded(tone));
+  // One manager for the run: a sound loaded through one call is known to the next.
+  EXPECT_EQ(GetSoundManager()->Find(Path("tone").c_str()), tone);
+  EXPECT_EQ(GetSoundManager()->Load(Path("tone").c_str()), tone);
   EXPECT_EQ(ReadTestFile("test.log"),
             "Audio Lib = Bass init = 1\naudio device N = 1, desc. = disk default output\n");
 }

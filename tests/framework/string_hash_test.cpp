@@ -12,10 +12,10 @@ TEST(StringHash, SignedBytesAndWrapping) {
       {"A", 65},
       {MiniString("\xff", 1), -1},
       {"AB", 65 * 5 + 66},
-      {"zzzzzzzzzzzzzzzzzz", 0},  // filled in below: a long text wraps instead of overflowing
+      {MiniString("\x80" "a", 2), -128 * 5 + 97},
+      // Worked out by hand (Python's arithmetic modulo 2^32): long texts wrap instead of overflowing.
+      {"zzzzzzzzzzzzzzzzzz", 1897520188},
+      {MiniString("toffeeden\xe9level", 15), -1552379071},
   };
-  uint32_t h = 0;
-  for (int i = 0; i < 18; ++i) h = h * 5u + 'z';
-  cases[4].expected = static_cast<int32_t>(h);
   for (const Case& c : cases) EXPECT_EQ(StringHash(c.text), c.expected) << c.text.CStr();
 }

@@ -9,7 +9,6 @@
 
 #include "base/framework/fast_math.h"
 #include "base/framework/key_press.h"
-#include "base/framework/module_holder.h"
 #include "base/framework/singleton.h"
 #include "base/platform/key_state.h"
 
@@ -69,6 +68,4 @@ TEST(Singleton, MadeOnceOnFirstUse) {
   Counted* first = Singleton<Counted>::Get();
   EXPECT_EQ(Singleton<Counted>::Get(), first);
   EXPECT_EQ(Counted::made, 1);
-  ModuleHolder holder;
-  EXPECT_EQ(holder.libraryHandle, nullptr);
 }

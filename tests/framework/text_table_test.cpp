@@ -109,3 +109,14 @@ TEST(TextTable, FileTextsThatAreNotTheBuiltInFormatAreReplaced) {
 }
 
 }  // namespace
+
+TEST(TextTable, AByteOrderMarkBeforeTheFirstKeyIsSkipped) {
+  WriteTestFile("options.ini", "[language]\ntext=marked.txt\n");
+  ASSERT_EQ(RunInTestFolder("mkdir -p data && /usr/bin/python3 -c \"open('data/marked.txt', 'w', encoding='utf-8-sig')"
+                            ".write('#\\\"level\\\"\\n\\\"Ebene %d\\\"\\n#\\\"auto\\\"\\n\\\"auto\\\"\\n')\""),
+            0);
+  ASSERT_EQ(ReadTestFile("data/marked.txt").substr(0, 4), "\xEF\xBB\xBF#");
+  EXPECT_EQ(Std(GetText("level")), "Ebene %d");
+  EXPECT_EQ(Std(GetText("auto")), "auto");
+  EXPECT_EQ(GetTextTable().Count(), 3u);  // the empty key, level, auto
+}

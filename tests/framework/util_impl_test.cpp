@@ -126,6 +126,69 @@ TEST(UtilFinders, CopiesAreCutToTheBufferAndFoundPathsOnlyWhole) {
   EXPECT_EQ(buffer[0], '#');
 }
 
+// Names from levels, objects and settings may climb out of the data folder or name a file anywhere; whatever
+// the route (the name, the world, a mapped folder, the name as it stands), such a file counts as missing.
+TEST(UtilFinders, NamesThatLeaveTheDataFolderFindNothing) {
+  ASSERT_EQ(RunInTestFolder("mkdir -p data/default data/insect outside && /usr/bin/python3 -c \""
+                            "from PIL import Image\n"
+                            "for name in ['outside/pic.bmp', 'outside/only.bmp', 'secret.bmp', "
+                            "'data/default/pic.bmp', 'data/insect/bee.bmp']:\n"
+                            "    Image.new('RGB', (2, 2), 'red').save(name)\n"
+                            "open('secret.txt', 'w').write('x')\n"
+                            "\""),
+            0);
+  const std::string outside = TestFolderProgramPath() + "outside\\pic.bmp";
+  const struct {
+    const char* world;  // null: no world set
+    const char* mapped;
+    std::string name;
+    FileLocation location;
+    std::string path;  // a name that itself leaves the folder is not handed back either
+  } cases[] = {
+      {nullptr, "", "..\\secret", LOCATION_NONE, ""},
+      {nullptr, "", "../secret.bmp", LOCATION_NONE, ""},
+      {"insect", "", "..\\..\\secret", LOCATION_NONE, ""},
+      {"..\\outside", "", "only", LOCATION_NONE, "only"},  // through the world's folder
+      {"..\\outside", "", "pic", LOCATION_DEFAULT, Data() + "default\\pic.bmp"},
+      {"insect", "..\\outside", "only", LOCATION_NONE, "only"},  // through the mapped folder
+      {"insect", "", outside, LOCATION_NONE, ""},  // a picture named by its whole path
+      {"insect", "", outside.substr(0, outside.size() - 4), LOCATION_NONE, ""},
+      {"insect", "", Data() + "..\\secret.bmp", LOCATION_NONE, ""},
+      // Inside the data folder every route still finds its file.
+      {"insect", "", Data() + "default\\pic.bmp", LOCATION_EXACT, Data() + "default\\pic.bmp"},
+      {"insect", "", Data() + "insect\\..\\default\\pic", LOCATION_WITH_EXTENSION,
+       Data() + "insect\\..\\default\\pic.bmp"},
+      {"insect", "", "..\\default\\pic", LOCATION_WORLD, Data() + "insect\\..\\default\\pic.bmp"},
+      {"default\\..\\insect", "", "bee", LOCATION_WORLD, Data() + "default\\..\\insect\\bee.bmp"},
+      {"insect", "", "pic", LOCATION_DEFAULT, Data() + "default\\pic.bmp"},
+  };
+  for (const auto& c : cases) {
+    UtilImpl util;
+    if (c.world) util.SetWorld(c.world);
+    util.SetMapping(c.name.c_str(), c.mapped);
+    char buffer[260];
+    memset(buffer, '#', sizeof buffer);
+    EXPECT_EQ(util.ResolveImage(c.name.c_str(), buffer, sizeof buffer), c.location) << c.name;
+    EXPECT_EQ(std::string(buffer), c.path) << c.name << " in " << (c.world ? c.world : "no world");
+  }
+  const struct {
+    const char* world;
+    const char* name;
+    FileLocation location;
+  } files[] = {
+      {nullptr, "..\\secret.txt", LOCATION_NONE},
+      {"..\\outside", "only.bmp", LOCATION_NONE},
+      {"insect", "..\\..\\secret.txt", LOCATION_NONE},
+      {"insect", "..\\default\\pic.bmp", LOCATION_WORLD},
+  };
+  for (const auto& f : files) {
+    UtilImpl util;
+    if (f.world) util.SetWorld(f.world);
+    char buffer[260] = "untouched";
+    EXPECT_EQ(util.FindDataFile(f.name, buffer, sizeof buffer), f.location) << f.name;
+  }
+}
+
 TEST(UtilMapping, ASecondMappingOfANameReplacesTheFirst) {
   UtilImpl util;
   EXPECT_STREQ(util.GetMapping("spider"), "");
@@ -168,8 +231,12 @@ TEST(UtilServices, FrontsTheLogScoresAndSounds) {
     EXPECT_EQ(util.GetSoundManager(), GetSoundManager());
   }
   EXPECT_TRUE(TestFileExists("local.hi"));
-  EXPECT_EQ(ReadTestFile("test.log"), "##QV UtilImpl::UtilImpl()\nlevel 3 of insect\n##QV UtilImpl::~UtilImpl()\n");
-  EXPECT_EQ(GetUtil(), GetUtil());
+  const std::string log = "##QV UtilImpl::UtilImpl()\nlevel 3 of insect\n##QV UtilImpl::~UtilImpl()\n";
+  EXPECT_EQ(ReadTestFile("test.log"), log);
+  // The service is one object, made on first use: what one caller sets, the next one sees.
+  GetUtil()->SetWorld("egypt");
+  EXPECT_STREQ(GetUtil()->GetWorld(), "egypt");
+  EXPECT_EQ(ReadTestFile("test.log"), log + "##QV UtilImpl::UtilImpl()\n");
 }
 
 // Controls: the key state and a virtual joystick attached before the joystick is first used.
@@ -254,9 +321,14 @@ TEST_F(UtilControls, OptionsSwitchTheJoystickAndSetItsSensitivity) {
       {"[joy]\nenabled=1\nsensitivity=90\n", -28000, 0},
       {"[joy]\nenabled=1\nsensitivity=0\n", 0, 0},  // no dead zone: a stick at rest is still centred
       {"[joy]\nenabled=1\nsensitivity=0\n", -1, INPUT_LEFT},
-      // More than 100 % would wrap the limits into a stick held left and up; it counts as 100 %.
+      // Out of 0-100 the setting reads as its default 40 %: at 100 % or more the stick never registers.
       {"[joy]\nenabled=1\nsensitivity=500\n", 0, 0},
-      {"[joy]\nenabled=1\nsensitivity=500\n", -32768, 0},
+      {"[joy]\nenabled=1\nsensitivity=500\n", -10000, 0},
+      {"[joy]\nenabled=1\nsensitivity=500\n", -14000, INPUT_LEFT},
+      {"[joy]\nenabled=1\nsensitivity=101\n", -14000, INPUT_LEFT},
+      {"[joy]\nenabled=1\nsensitivity=-5\n", -10000, 0},
+      {"[joy]\nenabled=1\nsensitivity=-5\n", -14000, INPUT_LEFT},
+      {"[joy]\nenabled=1\nsensitivity=100\n", -32768, 0},
   };
   for (const auto& c : cases) {
     WriteTestFile("options.ini", c.options);

@@ -153,6 +153,24 @@ TEST(Script, EveryBadLineIsRefusedWithItsNumber) {
   EXPECT_EQ(errors, all);
 }
 
+// A script saved by a careless editor or made by printf may hold NUL and control bytes; each bad line still
+// gets its own message, with those bytes shown escaped rather than cutting or garbling the terminal's text.
+TEST(Script, ControlBytesInBadLinesAreShownEscaped) {
+  ASSERT_EQ(RunInTestFolder("printf 'at 1 key \\000 press\\nat 2 click \\001left\\n"
+                            "at 3 jump\\033[2J\\nat 4 quit\\377\\n' > bad.txt"),
+            0);
+  ASSERT_EQ(ReadTestFile("bad.txt").size(), 59u);
+  setenv("TOFFEEDEN_SCRIPT", "bad.txt", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(StartScriptFromEnvironment());
+  std::string errors = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(errors,
+            "script bad.txt line 1: unknown key '\\x00': at 1 key \\x00 press\n"
+            "script bad.txt line 2: unknown button '\\x01left': at 2 click \\x01left\n"
+            "script bad.txt line 3: unknown event 'jump\\x1b[2J': at 3 jump\\x1b[2J\n"
+            "script bad.txt line 4: unknown event 'quit\\xff': at 4 quit\\xff\n");
+}
+
 TEST(Script, EventsReachTheWindowBeforeTheirPass) {
   std::string errors;
   ASSERT_TRUE(StartScript("step 10\n"

@@ -11,6 +11,7 @@
 #include "base/platform/sdl_window.h"
 #include "base/platform/video.h"
 #include "base/platform/window.h"
+#include "support/test_folder.h"
 
 using namespace platform;
 
@@ -323,6 +324,41 @@ TEST(Window, CreationDestroyAndWhatComesAfter) {
   EXPECT_FALSE(PresentBackBuffer());
   ASSERT_TRUE(OpenVideo(again, false)) << VideoError();
   EXPECT_TRUE(PresentBackBuffer());
+}
+
+// The class's icon comes from a BMP (here made by Pillow, as the data generator makes it); black is transparent.
+TEST(Window, ShowsTheIconOfItsClass) {
+  ASSERT_EQ(RunInTestFolder("/usr/bin/python3 -c \"from PIL import Image\n"
+                            "icon = Image.new('RGB', (48, 40), (0, 0, 0))\n"
+                            "icon.paste((250, 120, 10), (8, 8, 40, 32))\n"
+                            "icon.save('icon.bmp')\""),
+            0);
+  const struct {
+    const char* iconPath;
+    bool shown;
+  } cases[] = {{"icon.bmp", true}, {"missing.bmp", false}, {nullptr, false}, {"", false}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(RegisterWindowClass("test", RecordingProcedure, c.iconPath));
+    WindowHandle window = OpenWindow(0, "test", "test", WS_OVERLAPPEDWINDOW, 0, 0, 640, 480);
+    ASSERT_NE(window, nullptr);  // a window opens with or without its icon
+    SDL_Surface* icon = window->icon;
+    ASSERT_EQ(icon != nullptr, c.shown) << (c.iconPath ? c.iconPath : "no icon");
+    if (icon) {
+      EXPECT_EQ(icon->w, 48);
+      EXPECT_EQ(icon->h, 40);
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(icon, SDL_PIXELFORMAT_RGBA32, 0);
+      ASSERT_NE(rgba, nullptr);
+      const uint8_t* pixels = static_cast<const uint8_t*>(rgba->pixels);
+      const uint8_t* inside = pixels + 20 * rgba->pitch + 20 * 4;
+      EXPECT_EQ(std::vector<int>(inside, inside + 4), (std::vector<int>{250, 120, 10, 255}));
+      EXPECT_EQ(pixels[3], 0) << "black corners are transparent";
+      SDL_FreeSurface(rgba);
+    }
+    EXPECT_TRUE(DestroyWindow(window));
+    Message m;
+    while (TakeMessage(m)) {
+    }
+  }
 }
 
 TEST(Window, CannotReachTheWindowSystem) {

@@ -7,7 +7,7 @@ import wave
 
 from PIL import Image
 
-from datagen import inventory, registry
+from datagen import icon, inventory, registry
 from datagen.inventory import WORLDS
 
 from . import images, motion
@@ -38,6 +38,7 @@ def expected_files():
     files = [p.file for p in inventory.all_pictures()]
     files += inventory.sound_files() + list(inventory.MUSIC.values())
     files += inventory.level_files() + inventory.help_files()
+    files.append(icon.ICON_FILE)
     return files
 
 
