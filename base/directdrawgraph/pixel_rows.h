@@ -42,8 +42,17 @@ void WithPixelFormat(Loop loop) {
   loop(FormatAny{{f.red.mask, f.red.shift}, {f.green.mask, f.green.shift}, {f.blue.mask, f.blue.shift}, f.halfMask});
 }
 
+// On x86 the loops that matter most get a second build for processors with wider vectors, picked when the
+// program starts.
+#if defined(__x86_64__)
+#define WIDER_VECTOR_BUILD __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_VECTOR_BUILD
+#endif
+
 // Copies the row, leaving the target where the source pixel equals the key; a select per pixel, so it vectorises.
-inline void CopyRowKeyed(uint16_t* target, const uint16_t* source, int32_t n, uint16_t key) {
+// Always inlined, so that each build of the caller gets vector code of its own width.
+__attribute__((always_inline)) inline void CopyRowKeyed(uint16_t* target, const uint16_t* source, int32_t n, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i];
     target[i] = s == key ? target[i] : s;

@@ -73,13 +73,7 @@ __attribute__((always_inline)) inline void BlurInterior(uint16_t* pixels, uint32
   }
 }
 
-// On x86 the usual format gets a second build for processors with wider vectors, picked when the program starts.
-#if defined(__x86_64__)
-#define WIDER_VECTOR_BUILD __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDER_VECTOR_BUILD
-#endif
-
+// The usual format gets the build for wider vectors too.
 WIDER_VECTOR_BUILD void BlurInterior565(uint16_t* pixels, uint32_t width, uint32_t height) {
   BlurInterior(pixels, width, height, Format565{});
 }
@@ -88,6 +82,7 @@ WIDER_VECTOR_BUILD void BlurInterior565(uint16_t* pixels, uint32_t width, uint32
 
 void Surface16Base::Blur() {
   if (!pixels || width < 3 || height < 3) return;
+  DropOpaqueSpans();
   const PixelFormat16& f = CurrentPixelFormat();
   if (f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F)
     BlurInterior565(pixels, width, height);
