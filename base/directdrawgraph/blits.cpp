@@ -88,23 +88,6 @@ void AlphaMapRow(uint16_t* target, const uint16_t* source, const uint8_t* opacit
   for (int32_t i = 0; i < n; ++i) target[i] = BlendPixel(source[i], target[i], f, opacity[i]);
 }
 
-// Short rows (tiles, glyphs, sprite frames) are copied in place, 16 bytes at a time: a library call per row
-// costs more than the copy itself. Long rows go to the library's copy.
-inline void CopyRow(uint16_t* target, const uint16_t* source, int32_t n) {
-  typedef uint16_t Block __attribute__((vector_size(16)));
-  constexpr int32_t kPerBlock = int32_t(sizeof(Block) / sizeof(uint16_t));
-  if (n > 16 * kPerBlock) {
-    memcpy(target, source, size_t(n) * sizeof(uint16_t));
-    return;
-  }
-  int32_t i = 0;
-  for (; i + kPerBlock <= n; i += kPerBlock) {
-    Block block;
-    memcpy(&block, source + i, sizeof block);
-    memcpy(target + i, &block, sizeof block);
-  }
-  for (; i < n; ++i) target[i] = source[i];
-}
 
 typedef uint16_t Block32 __attribute__((vector_size(32)));  // 16 pixels
 typedef uint16_t Block16 __attribute__((vector_size(16)));  // 8 pixels
@@ -256,6 +239,34 @@ WIDER_VECTOR_BUILD void CopyKeyedRows(const BlitArea& a, uint16_t key, const Opa
   }
 }
 
+template <int kBlocks>
+__attribute__((always_inline)) inline void MoveWhole(uint16_t* target, const uint16_t* source) {
+  for (int32_t i = 0; i < kBlocks * 16; i += 16) MoveBlockAt<Block32>(target, source, i);
+}
+
+// Above this width a row goes to the library's copy.
+constexpr int32_t kLongRow = 256;
+
+// The unkeyed copy between two different pictures. Short rows (tiles, glyphs, sprite frames) move in blocks in
+// place, the usual widths in loops of a known length: a library call per row costs more than the copy itself.
+WIDER_VECTOR_BUILD void CopyPlainRows(const BlitArea& a) {
+  const uint16_t* s = a.source;
+  uint16_t* d = a.target;
+  const uint32_t sourceStride = a.sourceStride, targetStride = a.targetStride;
+  const int32_t width = a.width, height = a.height;
+  if (width <= 0) return;
+  for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) {
+    if (width == 32)
+      MoveWhole<2>(d, s);
+    else if (width == 64)
+      MoveWhole<4>(d, s);
+    else if (width > kLongRow)
+      memcpy(d, s, size_t(width) * sizeof(uint16_t));
+    else
+      CopySpan(d, s, width);
+  }
+}
+
 // Rows of whole surfaces lie back to back, so two different surfaces of one width copy as a single block.
 void CopyRows(const BlitArea& a, bool keyed, uint16_t key, bool sameSurface) {
   if (!keyed && !sameSurface && a.width > 0 && uint32_t(a.width) == a.sourceStride &&
@@ -271,9 +282,15 @@ void CopyRows(const BlitArea& a, bool keyed, uint16_t key, bool sameSurface) {
     else if (sameSurface)
       memmove(d, s, size_t(a.width) * sizeof(uint16_t));
     else
-      CopyRow(d, s, a.width);
+      return CopyPlainRows(a);
   }
 }
+
+}  // namespace
+
+void CopyAreaKeyed(const BlitArea& area, uint16_t key) { CopyKeyedRows(area, key, nullptr, 0, 0); }
+
+namespace {
 
 // Opacity by the number n of non-black pixels in a 3 x 3 block: 576 / n kept to a byte, 255 from 7 on.
 constexpr uint8_t kOutlineOpacity[10] = {0, 64, 32, 192, 144, 115, 96, 255, 255, 255};

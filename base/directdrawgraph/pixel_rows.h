@@ -58,3 +58,8 @@ __attribute__((always_inline)) inline void CopyRowKeyed(uint16_t* target, const 
     target[i] = s == key ? target[i] : s;
   }
 }
+
+struct BlitArea;
+// The keyed copy of a whole area between two different pixel blocks, in vector blocks (the wider build where
+// the processor has it).
+void CopyAreaKeyed(const BlitArea& area, uint16_t key);

@@ -155,6 +155,15 @@ int32_t Surface16Base::BltToDDSurface(const PixelTarget* target, int32_t x, int3
 
   if (right <= left || bottom <= top) return kResultOk;
   int32_t w = static_cast<int32_t>(right - left), h = static_cast<int32_t>(bottom - top);
+  // The usual case, a 16-bit back buffer, is one copy of the whole area.
+  if ((target->bitsPerPixel == 15 || target->bitsPerPixel == 16) && skipBlack) {
+    BlitArea area{pixels + size_t(from.top) * width + from.left,
+                  reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(target->pixels) + top * int64_t(target->pitch)) +
+                      left,
+                  width, uint32_t(target->pitch / 2), w, h, nullptr};
+    CopyAreaKeyed(area, 0);
+    return kResultOk;
+  }
   const uint32_t* table32 = PixelTable32();
   uint32_t redByte = LowestBit(target->redMask) / 8, greenByte = LowestBit(target->greenMask) / 8,
            blueByte = LowestBit(target->blueMask) / 8;
@@ -164,11 +173,7 @@ int32_t Surface16Base::BltToDDSurface(const PixelTarget* target, int32_t x, int3
     switch (target->bitsPerPixel) {
       case 15:
       case 16: {
-        uint16_t* d16 = reinterpret_cast<uint16_t*>(d) + left;
-        if (skipBlack)
-          CopyRowKeyed(d16, s, w, 0);
-        else
-          memcpy(d16, s, size_t(w) * sizeof(uint16_t));
+        memcpy(reinterpret_cast<uint16_t*>(d) + left, s, size_t(w) * sizeof(uint16_t));
         break;
       }
       case 24:
