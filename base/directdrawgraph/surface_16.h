@@ -118,7 +118,9 @@ class Surface16Base : public SurfaceBase {
   bool ClipBlit(int32_t x, int32_t y, Surface* source, const Rect* sourceRect, BlitArea& area);
   bool BuildAlphaCanal();
   // The pixels are about to change, so their spans no longer hold.
-  void DropOpaqueSpans() { opaqueSpans.Clear(); }
+  void DropOpaqueSpans() {
+    if (opaqueSpans.IsBuilt()) opaqueSpans.Clear();
+  }
   bool LoadFile(const char* name);
 
   Rect lastSourceClip{0, 0, 0, 0};
