@@ -51,7 +51,7 @@ void TintRow(uint16_t* target, const uint16_t* source, int32_t n, const Format& 
   }
 }
 
-void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t halfMask, uint16_t key) {
+__attribute__((always_inline)) inline void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t halfMask, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i], d = target[i];
     uint16_t half = static_cast<uint16_t>(((s & halfMask) >> 1) + ((d & halfMask) >> 1));
@@ -61,7 +61,7 @@ void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t 
 
 // d + a * (s - d) / 256, the division rounding toward zero.
 template <class Channel>
-inline uint16_t BlendChannel(uint16_t s, uint16_t d, const Channel& c, int16_t alpha) {
+__attribute__((always_inline)) inline uint16_t BlendChannel(uint16_t s, uint16_t d, const Channel& c, int16_t alpha) {
   int16_t sv = static_cast<int16_t>((s & c.mask) >> c.shift);
   int16_t dv = static_cast<int16_t>((d & c.mask) >> c.shift);
   int16_t step = static_cast<int16_t>(static_cast<int16_t>(alpha * static_cast<int16_t>(sv - dv)) / 256);
@@ -69,17 +69,37 @@ inline uint16_t BlendChannel(uint16_t s, uint16_t d, const Channel& c, int16_t a
 }
 
 template <class Format>
-inline uint16_t BlendPixel(uint16_t s, uint16_t d, const Format& f, int16_t alpha) {
+__attribute__((always_inline)) inline uint16_t BlendPixel(uint16_t s, uint16_t d, const Format& f, int16_t alpha) {
   return BlendChannel(s, d, f.red, alpha) | BlendChannel(s, d, f.green, alpha) | BlendChannel(s, d, f.blue, alpha);
 }
 
 template <class Format>
-void BlendRow(uint16_t* target, const uint16_t* source, int32_t n, const Format& f, int16_t alpha, uint16_t key) {
+__attribute__((always_inline)) inline void BlendRow(uint16_t* target, const uint16_t* source, int32_t n,
+                                                    const Format& f, int16_t alpha, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i], d = target[i];
     uint16_t blended = BlendPixel(s, d, f, alpha);
     target[i] = s == key ? d : blended;
   }
+}
+
+template <class Format>
+__attribute__((always_inline)) inline void BlendRows(const BlitArea& a, const Format& f, uint8_t alpha,
+                                                     uint16_t key) {
+  for (int32_t r = 0; r < a.height; ++r) {
+    uint16_t* d = a.target + size_t(r) * a.targetStride;
+    const uint16_t* s = a.source + size_t(r) * a.sourceStride;
+    // 127, not 128, is the cheap halving: callers rely on its exact values.
+    if (alpha == 127)
+      HalfBlendRow(d, s, a.width, f.halfMask, key);
+    else
+      BlendRow(d, s, a.width, f, alpha, key);
+  }
+}
+
+// Water and rainbows blend every frame: the usual format gets the wider build.
+WIDER_VECTOR_BUILD void BlendRows565(const BlitArea& a, uint8_t alpha, uint16_t key) {
+  BlendRows(a, Format565{}, alpha, key);
 }
 
 // An opacity of 0 leaves the target as it is through the formula itself, so no pixel needs a test.
@@ -386,17 +406,10 @@ bool Surface16Base::BltBlend(int32_t x, int32_t y, Surface* source, const Rect* 
       tiles->InvalidateRect(lastTargetClip.left, lastTargetClip.top, lastTargetClip.right, lastTargetClip.bottom);
   }
   uint16_t key = source->GetColorKeyValue();
-  WithPixelFormat([&](const auto& f) {
-    for (int32_t r = 0; r < a.height; ++r) {
-      uint16_t* d = a.target + size_t(r) * a.targetStride;
-      const uint16_t* s = a.source + size_t(r) * a.sourceStride;
-      // 127, not 128, is the cheap halving: callers rely on its exact values.
-      if (alpha == 127)
-        HalfBlendRow(d, s, a.width, f.halfMask, key);
-      else
-        BlendRow(d, s, a.width, f, alpha, key);
-    }
-  });
+  if (CurrentPixelFormatIs565())
+    BlendRows565(a, alpha, key);
+  else
+    WithPixelFormat([&](const auto& f) { BlendRows(a, f, alpha, key); });
   return true;
 }
 

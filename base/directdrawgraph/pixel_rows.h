@@ -31,11 +31,16 @@ struct FormatAny {
   uint16_t halfMask;
 };
 
+inline bool CurrentPixelFormatIs565() {
+  const PixelFormat16& f = CurrentPixelFormat();
+  return f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F;
+}
+
 // Runs the loop with the format in force: run(Format565{}) or run(FormatAny{...}).
 template <class Loop>
 void WithPixelFormat(Loop loop) {
   const PixelFormat16& f = CurrentPixelFormat();
-  if (f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F) {
+  if (CurrentPixelFormatIs565()) {
     loop(Format565{});
     return;
   }

@@ -83,8 +83,7 @@ WIDER_VECTOR_BUILD void BlurInterior565(uint16_t* pixels, uint32_t width, uint32
 void Surface16Base::Blur() {
   if (!pixels || width < 3 || height < 3) return;
   DropOpaqueSpans();
-  const PixelFormat16& f = CurrentPixelFormat();
-  if (f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F)
+  if (CurrentPixelFormatIs565())
     BlurInterior565(pixels, width, height);
   else
     WithPixelFormat([&](const auto& format) { BlurInterior(pixels, width, height, format); });
