@@ -63,6 +63,7 @@ struct Pictures {
   Surface16Base* opaqueTiles = nullptr;
   Surface16Base* picture = nullptr;  // 640 x 480 of shapes
   Surface16Base screen{640, 480};
+  const void* pictureBits = nullptr;  // taken once: taking them for writing drops the picture's spans
 
   Surface16Base* Load(const char* name, uint32_t width, uint32_t height, uint32_t seed, const PixelFunction& shows) {
     Surface16Base made(width, height);
@@ -86,6 +87,8 @@ struct Pictures {
     rmdir(name);
     for (Surface16Base* s : {sprite, sheet, tiles, opaqueTiles, picture})
       if (!s || s->IsEmpty()) return false;
+    pictureBits = picture->Lock();
+    picture->Unlock();
     return true;
   }
 
@@ -150,6 +153,12 @@ std::vector<Case> Cases() {
       Keyed("screen 640x480 keyed", p.picture, Rect{0, 0, 640, 480}, 0, 0),
       Copy("tile 32x32 copy", p.opaqueTiles, Rect{96, 32, 128, 64}, 320, 224),
       Copy("screen 640x480 copy", p.picture, Rect{0, 0, 640, 480}, 0, 0),
+      // What no copy of a whole screen can beat: one memcpy of its bytes.
+      {"memcpy 640x480 (floor)", 640 * 480,
+       [] {
+         memcpy(pictures.screen.GetBits(), pictures.pictureBits, 640 * 480 * sizeof(uint16_t));
+       },
+       {}, {}},
       {"half blend 640x480", 640 * 480, [] { pictures.screen.BltBlend(0, 0, pictures.picture, nullptr, 127, false); },
        {}, {}},
       {"blend 640x480", 640 * 480, [] { pictures.screen.BltBlend(0, 0, pictures.picture, nullptr, 200, false); },
@@ -223,8 +232,8 @@ int main(int argc, char** argv) {
 
   printf("%-24s %11s %11s %11s %9s %6s\n", "case (median of 9)", "ours ns/px", "SDL ns/px", "RLE ns/px",
          "SDL/ours", "same");
-  double ratioMin = 0;
-  bool anyRatio = false;
+  double ratioMin = 0, smallRatioMin = 0;
+  bool anyRatio = false, anySmall = false;
   for (const Case& c : cases) {
     double perPixel[3] = {0, 0, 0};
     for (int v = 0; v < 3; ++v)
@@ -238,11 +247,17 @@ int main(int argc, char** argv) {
     double ratio = best / perPixel[0];
     ratioMin = anyRatio ? std::min(ratioMin, ratio) : ratio;
     anyRatio = true;
+    // Sprite frames and tiles, what the game draws many times a frame.
+    if (c.pixels <= 64 * 64) {
+      smallRatioMin = anySmall ? std::min(smallRatioMin, ratio) : ratio;
+      anySmall = true;
+    }
     bool same = SameAsOurs(c, c.sdl) && (!c.sdlRle || SameAsOurs(c, c.sdlRle));
     char rle[16] = "-";
     if (c.sdlRle) snprintf(rle, sizeof rle, "%.4f", perPixel[2]);
     printf("%-24s %11.4f %11.4f %11s %9.2f %6s\n", c.name, perPixel[0], perPixel[1], rle, ratio, same ? "yes" : "NO");
   }
+  printf("blit-ratio-min-64x64 %.2f\n", smallRatioMin);
   printf("blit-ratio-min %.2f\n", ratioMin);
   return 0;
 }

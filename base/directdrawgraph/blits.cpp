@@ -176,12 +176,6 @@ __attribute__((always_inline)) inline void SelectBlocks(uint16_t* target, const 
   memcpy(target + lastAt, &last, sizeof last);
 }
 
-template <class Block, int kBlocks>
-__attribute__((always_inline)) inline void SelectWhole(uint16_t* target, const uint16_t* source, uint16_t key) {
-  constexpr int32_t kPerBlock = int32_t(sizeof(Block) / sizeof(uint16_t));
-  for (int32_t i = 0; i < kBlocks * kPerBlock; i += kPerBlock) SelectBlockAt<Block>(target, source, i, key);
-}
-
 __attribute__((always_inline)) inline void SelectSpan(uint16_t* target, const uint16_t* source, int32_t n,
                                                       uint16_t key) {
   if (n >= 16)
@@ -192,9 +186,7 @@ __attribute__((always_inline)) inline void SelectSpan(uint16_t* target, const ui
     CopyRowKeyed(target, source, n, key);
 }
 
-// Selects the rows that have anything opaque in the columns, whole: in kBlocks blocks of 16 pixels, or any
-// width when kBlocks is 0.
-template <int kBlocks>
+// Selects the rows that have anything opaque in the columns, whole.
 __attribute__((always_inline)) inline void NarrowRows(const BlitArea& a, uint16_t key, const OpaqueSpans& spans,
                                                       uint32_t column, uint32_t row) {
   const uint16_t* s = a.source;
@@ -205,10 +197,7 @@ __attribute__((always_inline)) inline void NarrowRows(const BlitArea& a, uint16_
   for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) {
     const OpaqueSpan& extent = spans.RowExtent(row + uint32_t(r));
     if (extent.begin >= right || extent.end <= column) continue;
-    if constexpr (kBlocks > 0)
-      SelectWhole<Block32, kBlocks>(d, s, key);
-    else
-      SelectSpan(d, s, width, key);
+    SelectSpan(d, s, width, key);
   }
 }
 
@@ -233,13 +222,7 @@ WIDER_VECTOR_BUILD void CopyKeyedRows(const BlitArea& a, uint16_t key, const Opa
     return;
   }
   if (width <= kNarrowBlit) {
-    // The usual frame and tile widths get loops of a known length, unrolled.
-    if (width == 64)
-      NarrowRows<4>(a, key, *spans, column, row);
-    else if (width == 32)
-      NarrowRows<2>(a, key, *spans, column, row);
-    else
-      NarrowRows<0>(a, key, *spans, column, row);
+    NarrowRows(a, key, *spans, column, row);
     return;
   }
   for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) {
