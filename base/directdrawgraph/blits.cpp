@@ -194,9 +194,10 @@ __attribute__((always_inline)) inline void NarrowRows(const BlitArea& a, uint16_
   const uint32_t sourceStride = a.sourceStride, targetStride = a.targetStride;
   const int32_t width = a.width, height = a.height;
   const uint32_t right = column + uint32_t(width);
-  for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) {
-    const OpaqueSpan& extent = spans.RowExtent(row + uint32_t(r));
-    if (extent.begin >= right || extent.end <= column) continue;
+  // Held apart too: the extents of the clipped rows lie one after another.
+  const OpaqueSpan* extent = &spans.RowExtent(row);
+  for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride, ++extent) {
+    if (extent->begin >= right || extent->end <= column) continue;
     SelectSpan(d, s, width, key);
   }
 }
