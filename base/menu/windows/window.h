@@ -158,22 +158,3 @@ class DialogWindow : public Window {
   void LayOut(Surface* picture);
   void TakeBackdrop(bool overGame);
 };
-
-// Virtual-key codes the windows answer.
-namespace window_keys {
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
-constexpr int kN = 78;
-constexpr int kY = 89;
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
-constexpr int kF3 = 114;
-constexpr int kF10 = 121;
-}  // namespace window_keys
