@@ -64,7 +64,9 @@ TEST(DialogWindows, EscInPlayOpensTheInGameMenuAndStopsPlayASecondEscResumes) {
   ASSERT_EQ(RunScript(kToHeroChoice + "at 18 key y press\nat 60 key space press\n"
                       "at 150 shot s/play.bmp\nat 152 key esc press\n"
                       "at 156 shot s/menu_a.bmp\nat 206 shot s/menu_b.bmp\n"
-                      "at 210 key esc press\nat 250 shot s/play_a.bmp\nat 300 shot s/play_b.bmp\n"
+                      // The hero walks, so that play shows it goes on whatever the level holds.
+                      "at 210 key esc press\nat 214 key right down\nat 250 shot s/play_a.bmp\n"
+                      "at 299 key right up\nat 300 shot s/play_b.bmp\n"
                       "at 310 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
