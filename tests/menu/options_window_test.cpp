@@ -5,6 +5,7 @@
 #include "base/framework/audio_library.h"
 #include "base/menu/windows/options_window.h"
 #include "base/platform/key_state.h"
+#include "platform/disk_audio.h"
 #include "window_fixture.h"
 
 using namespace platform;
@@ -116,4 +117,26 @@ TEST_F(OptionsWindowTest, ScreenModeStaysOpenAndEveryCloseFlushes) {
     EXPECT_EQ(CurrentWindow, nullptr) << key;
     EXPECT_EQ(sink.Choices(), std::vector<std::string>{"flush_options"}) << key;
   }
+}
+
+// The music heard through the disk driver falls to half as the slider goes from 100 to 50, while it plays.
+TEST(OptionsWindowAudio, MusicSliderChangesThePlayingMusicAtOnce) {
+  disk_audio::UseDiskAudio();
+  ASSERT_TRUE(disk_audio::MakeTone("data/menu/music.ogg", 30));
+  WriteMenuPicture("win_options", 460, 444, kGrey);
+  for (const char* button : {"label/sound", "label/music", "button/window", "button/back"})
+    WriteMenuPicture(button, 120, 40, kBlue);
+  ASSERT_NE(OpenWindowDisplay(), nullptr) << platform::VideoError();
+  OptionsWindow window("win_options", -1, -1);
+  window.SetMusicVolume(255);
+  SetMusicVolume(255);
+  ASSERT_TRUE(GetUtil()->PlayMusic("menu", 255, true));
+  disk_audio::Level full = disk_audio::Listen(disk_audio::Mark(), 0.5, 1.0);
+  ASSERT_GT(full.left, disk_audio::kAudible);
+  ASSERT_TRUE(window.Show(false));
+  WindowKey(VK_DOWN, true);
+  for (int i = 0; i < 10; ++i) WindowKey(VK_LEFT, true);
+  EXPECT_EQ(window.musicLevel, 50);
+  disk_audio::Level half = disk_audio::Listen(disk_audio::Mark(), 0.5, 1.0);
+  EXPECT_NEAR(half.left / full.left, 0.5, 0.05) << full.left << " then " << half.left;
 }

@@ -1,0 +1,161 @@
+// The high-score, load, save and options windows and the help pages in the built program, run by script on the
+// generated data set: what each leaves in local.hi, the save folder and options.ini, and the shots it shows.
+#include <string>
+
+#include "base/common/mini_string.h"
+#include "base/common/scramble.h"
+#include "program_fixture.h"
+
+namespace {
+
+// The windows on the generated pictures: main_window (440 x 340) at (100, 70) with its slots at y 137 + 44·i and
+// its back button at (262, 363); win_options (460 x 445) at (90, 17).
+const char* const kNewGame = "at 12 key enter press\nat 16 key enter press\nat 60 key space press\n";
+
+std::string Unscrambled(const std::string& path) {
+  return UnscrambleText(MiniString(ReadTestFile(path).c_str()), ScrambleKey()).CStr();
+}
+
+void WriteScrambled(const std::string& path, const std::string& text) {
+  WriteTestFile(path, ScrambleText(MiniString(text.c_str()), ScrambleKey()).CStr());
+}
+
+// The value of a key in the first block of that name.
+std::string ValueIn(const std::string& text, const std::string& block, const std::string& key) {
+  size_t at = text.find("{\n" + block + "\n");
+  if (at == std::string::npos) return "";
+  size_t end = text.find('}', at);
+  size_t line = text.find("\n" + key + "=", at);
+  if (line == std::string::npos || line > end) return "";
+  line += key.size() + 2;
+  return text.substr(line, text.find('\n', line) - line);
+}
+
+std::string ReplaceValue(std::string text, const std::string& block, const std::string& key, const std::string& value) {
+  size_t at = text.find("\n" + key + "=", text.find("{\n" + block + "\n"));
+  size_t from = at + key.size() + 2;
+  return text.replace(from, text.find('\n', from) - from, value);
+}
+
+std::string IniValue(const std::string& key) {
+  std::string ini = ReadTestFile("options.ini");
+  size_t at = ini.find(key + "=");
+  if (at == std::string::npos) return "";
+  at += key.size() + 1;
+  return ini.substr(at, ini.find('\n', at) - at);
+}
+
+// Yellow score digits of the high-score rows, as the small font tints them.
+bool ScoreYellow(Rgb p) { return p.r > 150 && p.g > 150 && p.b < 60; }
+
+}  // namespace
+
+// Slot 2 saved from the in-game menu on level 2 holds that level; loaded from the main menu in a new run, the
+// game plays on with the saved level, score and lives (the score and lives set in the file beforehand), and the
+// game that leaves with that score enters a typed name into the table, which a third run shows.
+TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
+  Install();
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + kNewGame +
+                          "at 100 key insert press\nat 140 key enter press\nat 200 key space press\n"  // level 2
+                          "at 260 key esc press\nat 264 key down press\nat 266 key down press\n"
+                          "at 268 key enter press\n"                          // the save window
+                          "at 272 key home press\nat 274 key up press\n"      // the auto slot cannot be reached
+                          "at 276 mouse 319 157\nat 277 click left\n"         // nor clicked
+                          "at 280 shot s/save.bmp\n"
+                          "at 282 key enter press\n"                          // slot 2
+                          "at 290 key f10 press\n",
+                      "debug_mode"),
+            0)
+      << ReadTestFile("stderr.txt");
+  ASSERT_TRUE(TestFileExists("data/save/2.sav"));
+  std::string saved = Unscrambled("data/save/2.sav");
+  EXPECT_EQ(saved.rfind("qwertylevel 2 score 0\n", 0), 0u) << saved.substr(0, 40);
+  EXPECT_EQ(ValueIn(saved, "save_parameters", "level"), "1");
+  EXPECT_TRUE(Has(Unscrambled("data/save/1.sav"), "auto (level 2 score 0)")) << "the auto-save is the game's own";
+  KeepShot("s/save.bmp", "save_window_over_level_2.bmp");
+
+  // A score and a life less, as a game that went on would have saved them.
+  saved = ReplaceValue(saved, "save_parameters", "score", "4321");
+  saved = ReplaceValue(saved, "hero_params", "life", "2");
+  WriteScrambled("data/save/2.sav", saved);
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key down press\nat 14 key enter press\n"   // load game: the load window
+                          "at 18 shot s/load.bmp\n"
+                          "at 20 key down press\nat 22 key enter press\n"   // slot 2
+                          "at 80 key space press\nat 140 shot s/loaded.bmp\n"
+                          "at 142 key esc press\nat 144 key down press\nat 146 key down press\n"
+                          "at 148 key enter press\nat 152 key down press\nat 154 key enter press\n"  // into slot 3
+                          "at 160 key esc press\nat 164 key end press\nat 166 key enter press\n"     // exit to the menu
+                          "at 168 key 46 press\nat 170 key 46 press\nat 172 key 46 press\n"
+                          "at 174 key 46 press\nat 176 key 46 press\nat 178 key 46 press\n"
+                          "at 180 char A\nat 181 char N\nat 182 char N\n"
+                          "at 184 shot s/typing.bmp\n"
+                          "at 186 key enter press\nat 190 shot s/entered.bmp\n"
+                          "at 192 key enter press\nat 196 shot s/menu.bmp\n"
+                          "at 200 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  std::string log = ReadTestFile("test.log");
+  EXPECT_TRUE(Has(log, "##QV GameImpl::DestroyLevel()")) << log;
+  std::string again = Unscrambled("data/save/3.sav");
+  EXPECT_EQ(ValueIn(again, "save_parameters", "level"), "1");
+  EXPECT_EQ(ValueIn(again, "save_parameters", "score"), "4321");
+  EXPECT_EQ(ValueIn(again, "hero_params", "life"), "2");
+  EXPECT_EQ(SelectedRow(Shot("s/menu.bmp")), 1) << "back on the main menu, where the load was chosen";
+  std::string table = Unscrambled("local.hi");
+  EXPECT_TRUE(Has(table, "name = ANN\nscore = 4321\n")) << table;
+  KeepShot("s/load.bmp", "load_window_two_slots.bmp");
+  KeepShot("s/typing.bmp", "high_scores_typing.bmp");
+  KeepShot("s/entered.bmp", "high_scores_entered.bmp");
+
+  // The table as the main menu's entry shows it in a new run: one row, the new name's.
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
+                          "at 16 key enter press\nat 20 shot s/table.bmp\nat 22 key esc press\nat 26 key f10 press\n"),
+            0);
+  Shot shown("s/table.bmp");
+  ASSERT_TRUE(shown.Valid());
+  // The first row's score at (100 + 39 + 260, 70 + 73), in yellow; no second row.
+  EXPECT_GT(shown.Count(399, 143, 470, 160, ScoreYellow), 10);
+  EXPECT_EQ(shown.Count(399, 162, 470, 200, ScoreYellow), 0);
+  KeepShot("s/table.bmp", "high_scores_second_run.bmp");
+}
+
+// Damaged files: the table reads as empty, every broken slot is empty or refused, and the game goes on.
+TEST(ShellWindows, DamagedTableAndSavesShowEmptyOrAreRefused) {
+  Install();
+  ASSERT_EQ(RunInTestFolder("mkdir -p data/save"), 0);
+  WriteTestFile("local.hi", "\x01\x02{{ garbage ]] = }}\n");
+  WriteTestFile("data/save/2.sav", "");
+  WriteScrambled("data/save/3.sav", "qwertytruncated\n[\ninsect\n{\nsave_par");
+  WriteTestFile("data/save/4.sav", std::string("\xff\xfe\x00garbage", 10) + std::string(300, 'z'));
+  WriteScrambled("data/save/5.sav", "qwerty");
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
+                          "at 16 key enter press\nat 20 shot s/table.bmp\nat 22 key esc press\n"  // high scores
+                          "at 24 key home press\nat 25 key down press\nat 26 key enter press\n"  // load game
+                          "at 30 shot s/load.bmp\n"
+                          "at 32 key down press\nat 34 key enter press\n"  // the truncated slot, refused
+                          "at 40 shot s/refused.bmp\n"
+                          "at 42 key home press\nat 44 key enter press\nat 48 key enter press\nat 90 key space press\n"
+                          "at 150 key esc press\nat 152 key down press\nat 154 key enter press\n"  // load in play
+                          "at 158 key down press\nat 160 key enter press\nat 164 shot s/play_a.bmp\n"
+                          "at 166 key right down\nat 200 key right up\nat 204 shot s/play_b.bmp\n"
+                          "at 210 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  Shot table("s/table.bmp"), load("s/load.bmp"), refused("s/refused.bmp"), playA("s/play_a.bmp"),
+      playB("s/play_b.bmp");
+  ASSERT_TRUE(table.Valid());
+  EXPECT_EQ(table.Count(99, 140, 470, 330, ScoreYellow), 0) << "no rows";
+  EXPECT_EQ(SelectedRow(refused), 1) << "the refused load leaves the main menu";
+  EXPECT_EQ(SelectedRow(playA), -1) << "play";
+  EXPECT_FALSE(playA.SameBelowCursor(playB)) << "play goes on after the refused load";
+  std::string log = ReadTestFile("test.log");
+  size_t loads = 0;
+  for (size_t at = log.find("GameImpl::LoadLevel ok"); at != std::string::npos; at = log.find("GameImpl::LoadLevel ok", at + 1))
+    ++loads;
+  EXPECT_EQ(loads, 1u) << "only the new game's level was loaded";
+  EXPECT_EQ(log.find("DestroyLevel()"), log.rfind("DestroyLevel()")) << "the level was destroyed only at the end";
+  KeepShot("s/load.bmp", "load_window_damaged_slots.bmp");
+}
