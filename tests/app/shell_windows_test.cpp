@@ -45,6 +45,27 @@ std::string IniValue(const std::string& key) {
   return ini.substr(at, ini.find('\n', at) - at);
 }
 
+// Pixels that differ in the rectangle (below the cursor's corner by default).
+int DifferentPixels(const Shot& a, const Shot& b, int left = 0, int top = 40, int right = 640, int bottom = 480) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      Rgb p = a.At(x, y), q = b.At(x, y);
+      n += p.r != q.r || p.g != q.g || p.b != q.b;
+    }
+  return n;
+}
+
+// The page counter's corner identifies the page; the sprites below it animate on their own.
+bool SamePage(const Shot& a, const Shot& b) {
+  for (int y = 10; y < 40; ++y)
+    for (int x = 540; x < 640; ++x) {
+      Rgb p = a.At(x, y), q = b.At(x, y);
+      if (p.r != q.r || p.g != q.g || p.b != q.b) return false;
+    }
+  return true;
+}
+
 // Yellow score digits of the high-score rows, as the small font tints them.
 bool ScoreYellow(Rgb p) { return p.r > 150 && p.g > 150 && p.b < 60; }
 
@@ -158,4 +179,135 @@ TEST(ShellWindows, DamagedTableAndSavesShowEmptyOrAreRefused) {
   EXPECT_EQ(loads, 1u) << "only the new game's level was loaded";
   EXPECT_EQ(log.find("DestroyLevel()"), log.rfind("DestroyLevel()")) << "the level was destroyed only at the end";
   KeepShot("s/load.bmp", "load_window_damaged_slots.bmp");
+}
+
+// Every generated page in name order, turned by keys and by the next button, with its pictures.
+TEST(ShellWindows, HelpPagesInNameOrderPagedByKeys) {
+  Install();
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key f1 press\nat 16 shot s/p1.bmp\n"
+                          "at 18 key down press\nat 22 shot s/p2.bmp\nat 24 key down press\nat 28 shot s/p3.bmp\n"
+                          "at 30 key down press\nat 34 shot s/p4.bmp\nat 36 key down press\nat 40 shot s/p5.bmp\n"
+                          "at 42 key enter press\nat 46 shot s/p6.bmp\n"  // the next button, focused
+                          "at 48 key down press\nat 52 shot s/still6.bmp\n"
+                          "at 54 key up press\nat 58 shot s/back5.bmp\nat 60 key home press\nat 64 shot s/home.bmp\n"
+                          "at 66 key end press\nat 70 shot s/end.bmp\n"
+                          "at 72 key esc press\nat 76 shot s/menu.bmp\nat 80 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  std::vector<Shot> pages;
+  for (int i = 1; i <= 6; ++i) pages.emplace_back("s/p" + std::to_string(i) + ".bmp");
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_TRUE(pages[i].Valid()) << i;
+    for (int j = 0; j < i; ++j) EXPECT_FALSE(SamePage(pages[i], pages[j])) << i + 1 << " and " << j + 1;
+    KeepShot("s/p" + std::to_string(i + 1) + ".bmp", "help_page_" + std::to_string(i + 1) + ".bmp");
+  }
+  EXPECT_TRUE(SamePage(Shot("s/still6.bmp"), pages[5])) << "no page after the last";
+  EXPECT_TRUE(SamePage(Shot("s/back5.bmp"), pages[4]));
+  EXPECT_TRUE(SamePage(Shot("s/home.bmp"), pages[0]));
+  EXPECT_TRUE(SamePage(Shot("s/end.bmp"), pages[5]));
+  EXPECT_EQ(SelectedRow(Shot("s/menu.bmp")), 0) << "Esc returns to the main menu";
+  // The pages' pictures: those named with "..\" from the data folder, the sprites too.
+  std::string log = ReadTestFile("test.log");
+  EXPECT_TRUE(InOrder(log, {"data\\default\\boy_run", "data\\default\\r0004", "data\\default\\bonuses\\bonus_life",
+                            "data\\default\\bonuses\\diamonds\\violet_diamond", "data\\piratic\\parrot",
+                            "data\\default\\bf_casket"}))
+      << log;
+}
+
+// F1 in play pauses the game under the help; Esc returns to the same play, which then goes on.
+TEST(ShellWindows, EscFromHelpOpenedInPlayReturnsToTheSamePlay) {
+  Install();
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + kNewGame +
+                          "at 120 shot s/before.bmp\nat 121 key f1 press\nat 126 shot s/help.bmp\n"
+                          "at 130 key right press\nat 134 key esc press\nat 135 shot s/after.bmp\n"
+                          "at 140 key right down\nat 170 key right up\nat 172 shot s/later.bmp\nat 180 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  Shot before("s/before.bmp"), help("s/help.bmp"), after("s/after.bmp"), later("s/later.bmp");
+  ASSERT_TRUE(before.Valid());
+  EXPECT_FALSE(help.SameBelowCursor(before));
+  // The hero's and the panel's own animation aside, the level is as it was: Right in the help did not move the hero.
+  EXPECT_LT(DifferentPixels(after, before), 640 * 440 / 50);
+  EXPECT_GT(DifferentPixels(help, before), 640 * 440 / 2);
+  EXPECT_FALSE(later.SameBelowCursor(after)) << "and play goes on";
+}
+
+// A page with a missing picture, pictures outside the data folder and a block left open shows what it can, and
+// nothing outside the data folder is read.
+TEST(ShellWindows, DamagedHelpPageShowsWhatItCan) {
+  Install();
+  ASSERT_EQ(RunInTestFolder("rm -f data/menu/help_page*.cfg && cp data/default/r0004.* outside.tga 2>/dev/null || "
+                            "cp \"$(ls data/default/r0004.* | head -1)\" outside.bmp; ls outside.*"),
+            0);
+  WriteTestFile("data/menu/help_page1.cfg",
+                "{\nstring\nx=100\ny=100\ntext=STILL SHOWN\nfont=middle_font\ncolor_r=255\ncolor_g=255\ncolor_b=0\n}\n"
+                "{\nimage\nx=100\ny=200\nsrc=no_such_picture\n}\n"
+                "{\nimage\nx=200\ny=200\nsrc=..\\..\\outside\n}\n"
+                "{\nimage\nx=300\ny=200\nsrc=" + TestFolder() + "outside\n}\n"
+                "{\nsprite\nx=300\ny=300\nsrc=default\\boy_run\ncol=0\n}\n"
+                "{\nimage\nx=400\ny=200\nsrc=..\\default\\r0004\n"
+                "#\nline one\n#\n");
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 12 key f1 press\nat 16 shot s/damaged.bmp\nat 20 key f10 press\n"), 0)
+      << ReadTestFile("stderr.txt");
+  Shot damaged("s/damaged.bmp");
+  ASSERT_TRUE(damaged.Valid());
+  EXPECT_GT(damaged.Count(100, 100, 300, 130, ScoreYellow), 20) << "the string block before the damage";
+  std::string log = ReadTestFile("test.log");
+  EXPECT_FALSE(Has(log, "outside")) << log;
+  EXPECT_TRUE(Has(log, "no_such_picture")) << "the missing picture was looked for inside the data folder";
+  KeepShot("s/damaged.bmp", "help_damaged_page.bmp");
+}
+
+// The music slider moved by keys is written when the window closes; runs that only open and close the window
+// keep the same volumes, and a run starts at the volumes written.
+TEST(ShellWindows, OptionsWrittenAtCloseWithoutDrift) {
+  Install();
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key f4 press\nat 14 key down press\n"
+                          "at 16 key left press\nat 18 key left press\nat 20 key left press\nat 22 key left press\n"
+                          "at 26 shot s/options.bmp\nat 28 key esc press\nat 30 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  EXPECT_EQ(IniValue("music_volume"), "76") << "128 is 50 %, four steps down 30 %";
+  EXPECT_EQ(IniValue("sound_volume"), "128") << "the untouched slider writes back what it read";
+  KeepShot("s/options.bmp", "options_music_at_30.bmp");
+  for (int run = 0; run < 5; ++run) {
+    ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\nat 26 shot s/again.bmp\n"
+                                                  "at 28 key esc press\nat 30 key f10 press\n"),
+              0);
+    EXPECT_EQ(IniValue("music_volume"), "76") << run;
+    EXPECT_EQ(IniValue("sound_volume"), "128") << run;
+    // 76 shows as 29 %, a step left of the 30 % that was set; from then on every run shows the same.
+    if (run == 0)
+      RunInTestFolder("cp s/again.bmp s/first.bmp");
+    else
+      EXPECT_TRUE(Shot("s/again.bmp").SameBelowCursor(Shot("s/first.bmp"))) << run << ": the knobs where they were";
+  }
+}
+
+TEST(ShellWindows, ScreenModeButtonSwitchesToFullScreenAndBack) {
+  Install();
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key f4 press\nat 14 key down press\nat 16 key down press\nat 18 shot s/windowed.bmp\n"
+                          "at 20 key enter press\nat 24 shot s/full.bmp\n"
+                          "at 26 key enter press\nat 30 shot s/back.bmp\n"
+                          "at 32 key enter press\nat 36 key end press\nat 38 key enter press\nat 42 quit\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  std::string log = ReadTestFile("test.log");
+  // The display is set up again for every switch.
+  EXPECT_TRUE(InOrder(log, {"++++++START", "DirectDraw init ok", "DirectDraw init ok", "DirectDraw init ok",
+                            "##QV App::~App()"}))
+      << log;
+  EXPECT_EQ(IniValue("fullscreen"), "1") << "switched three times, written at the close";
+  Shot windowed("s/windowed.bmp"), full("s/full.bmp"), back("s/back.bmp");
+  ASSERT_TRUE(full.Valid());
+  // The screen-mode button at (251, 317), 160 x 40, shows the mode it switches to; nothing else changes.
+  const int inButton = DifferentPixels(full, windowed, 251, 317, 411, 357);
+  EXPECT_GT(inButton, 100);
+  EXPECT_EQ(DifferentPixels(full, windowed), inButton);
+  EXPECT_EQ(DifferentPixels(back, windowed), 0) << "windowed again, the same picture";
+  KeepShot("s/windowed.bmp", "options_windowed.bmp");
+  KeepShot("s/full.bmp", "options_full_screen.bmp");
 }
