@@ -199,9 +199,10 @@ MenuHelpPage::MenuHelpPage(const char* fileName, MenuHelp* owner, int32_t number
     // The list keeps the creator's reference as its own.
     if (MenuHelpElement* element = kind->create(block)) elements.PushBack(element);
   }
+  // A font name that leaves the data folder is a missing font: the lines are not drawn.
   MiniString fontPath = InsideDataFolder(GetMenuFolder(), fontName.CStr());
-  if (fontPath.Empty()) fontPath = GetMenuFolder() + "small_font";
-  textFont.Set(fontPath.CStr(), 16, 16, 0);
+  textFontNamed = !fontPath.Empty();
+  if (textFontNamed) textFont.Set(fontPath.CStr(), 16, 16, 0);
   numberFont.Set((GetMenuFolder() + "middle_font").CStr(), 16, 16, 0);
   // Every line feed ends a line; what follows the last one is not shown.
   const MiniString& text = file.Title();
@@ -231,7 +232,7 @@ bool MenuHelpPage::Draw() {
   DrawOnScreen(numberFont.Get(), kCounterX, kCounterY, StringFormat("%d/%d", pageNumber, helpPageCount).CStr(), 255,
                255, 255);
   for (MenuHelpElement* element : elements) element->Draw(0, 0);
-  Font* font = textFont.Get();
+  Font* font = textFontNamed ? textFont.Get() : nullptr;
   for (size_t i = 0; i < lines.Size(); ++i)
     DrawOnScreen(font, textX0, textY0 + kLineSpacing * int32_t(i), lines[i].CStr(), textRed, textGreen, textBlue);
   return true;

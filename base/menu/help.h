@@ -79,6 +79,7 @@ class MenuHelpPage : public MenuElement {
   bool Draw() override;
 
   FontHandle textFont;
+  bool textFontNamed = false;
   FontHandle numberFont;
   int32_t textX0 = 0;
   int32_t textY0 = 0;

@@ -1,5 +1,7 @@
 // The high-score, load, save and options windows and the help pages in the built program, run by script on the
 // generated data set: what each leaves in local.hi, the save folder and options.ini, and the shots it shows.
+#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "base/common/mini_string.h"
@@ -284,6 +286,33 @@ TEST(ShellWindows, OptionsWrittenAtCloseWithoutDrift) {
     else
       EXPECT_TRUE(Shot("s/again.bmp").SameBelowCursor(Shot("s/first.bmp"))) << run << ": the knobs where they were";
   }
+}
+
+// The menu music as the disk driver writes it: its second half, long after the slider moved, at half the level.
+double MusicLevelAfterwards(const std::string& keys) {
+  Install();
+  const std::string script = std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
+                             "at 30 key esc press\nat 400 quit\n";
+  if (RunScript(script, "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw") != 0) return -1;
+  std::string bytes = ReadTestFile("out.raw");
+  size_t frames = bytes.size() / 4;
+  double sum = 0;
+  for (size_t i = frames / 2; i < frames; ++i) {
+    int16_t left;
+    memcpy(&left, bytes.data() + 4 * i, 2);
+    sum += double(left) * left;
+  }
+  return frames ? std::sqrt(sum / double(frames - frames / 2)) : 0;
+}
+
+TEST(ShellWindows, MusicSliderChangesTheLevelOfTheMenuMusic) {
+  double kept = MusicLevelAfterwards("");
+  double halved = MusicLevelAfterwards(
+      "at 16 key left press\nat 18 key left press\nat 20 key left press\nat 22 key left press\n"
+      "at 24 key left press\n");  // 50 % to 25 %
+  ASSERT_GT(kept, 300) << "the menu music is heard";
+  EXPECT_NEAR(halved / kept, 0.5, 0.1) << kept << " then " << halved;
+  EXPECT_EQ(IniValue("music_volume"), "63");
 }
 
 TEST(ShellWindows, ScreenModeButtonSwitchesToFullScreenAndBack) {

@@ -147,6 +147,10 @@ TEST_F(HelpTest, PictureNamesThatLeaveTheDataFolderCountAsMissing) {
     PropertyBlock font(MiniString((std::string("string\nfont=") + src + "\n").c_str()));
     EXPECT_FALSE(MenuHelpString(font).named) << src;
   }
+  WritePage("help_page9.cfg", Block("options", "text_font=..\\..\\evil\n"));
+  EXPECT_FALSE(MenuHelpPage("help_page9.cfg", nullptr, 1).textFontNamed);
+  WritePage("help_page9.cfg", Block("options", "text_font=big_font\n"));
+  EXPECT_TRUE(MenuHelpPage("help_page9.cfg", nullptr, 1).textFontNamed);
   for (const char* grid : {"col=0\n", "row=0\n", "col=-3\n"}) {
     PropertyBlock block(MiniString((std::string("sprite\nsrc=default\\s\n") + grid).c_str()));
     EXPECT_FALSE(MenuHelpSprite(block).named) << grid;
