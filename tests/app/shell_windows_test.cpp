@@ -340,3 +340,35 @@ TEST(ShellWindows, ScreenModeButtonSwitchesToFullScreenAndBack) {
   KeepShot("s/windowed.bmp", "options_windowed.bmp");
   KeepShot("s/full.bmp", "options_full_screen.bmp");
 }
+
+// Nine records from the file: rank 1 on the top row with the highest score, rank 9 at the bottom, and the entry
+// that the file records as inserted last drawn bright.
+TEST(ShellWindows, NineHighScoresRankedWithTheLastInsertedBright) {
+  Install();
+  std::string table = "[\nHI_SCORES\n\n{\nparams\nlast = 4\n}\n";
+  for (int i = 1; i <= 9; ++i)
+    table += "{\nrecord\nname = P" + std::to_string(i) + "\nscore = " + std::to_string(i * 100) + "\n}\n";
+  WriteScrambled("local.hi", table);
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                          "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
+                          "at 16 key enter press\nat 20 shot s/nine.bmp\nat 22 key esc press\nat 26 key f10 press\n"),
+            0);
+  Shot shot("s/nine.bmp");
+  ASSERT_TRUE(shot.Valid());
+  // The rows of score digits, top to bottom, and whether each is bright.
+  std::vector<bool> rows;
+  bool inRow = false, bright = false;
+  for (int y = 140; y < 360; ++y) {
+    int dim = shot.Count(399, y, 470, y + 1, [](Rgb p) { return p.r > 180 && p.r < 220 && p.b < 40; });
+    int lit = shot.Count(399, y, 470, y + 1, [](Rgb p) { return p.r > 240 && p.g > 240 && p.b < 40; });
+    if (dim + lit > 0) {
+      bright = bright || lit > dim;
+      inRow = true;
+    } else if (inRow) {
+      rows.push_back(bright);
+      inRow = bright = false;
+    }
+  }
+  EXPECT_EQ(rows, (std::vector<bool>{false, false, false, false, true, false, false, false, false}));
+  KeepShot("s/nine.bmp", "high_scores_nine.bmp");
+}
