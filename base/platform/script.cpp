@@ -24,7 +24,7 @@ constexpr int64_t kDefaultCalendarTime = 1000000000;  // any fixed moment does; 
 constexpr int64_t kLastPass = 100000000;
 
 struct Action {
-  enum Kind { kKey, kChar, kMouse, kButton, kShot, kClose } kind = kKey;
+  enum Kind { kKey, kChar, kMouse, kButton, kShot, kClose, kResize } kind = kKey;
   int64_t pass = 0;
   int code = 0;  // virtual key, character or button (0 left, 1 middle, 2 right)
   bool down = false;
@@ -172,6 +172,15 @@ std::string ReadEventLine(const std::vector<Word>& words, const std::string& lin
     action.path = line.substr(words[3].start);
     while (!action.path.empty() && (action.path.back() == ' ' || action.path.back() == '\t')) action.path.pop_back();
     script.shots.push_back(action);
+  } else if (verb == "window") {
+    int64_t width, height;
+    if (arguments != 2 || !ReadNumber(words[3].text, 8192, width) || !ReadNumber(words[4].text, 8192, height) ||
+        width < 1 || height < 1)
+      return "window wants a width and a height from 1 to 8192";
+    action.kind = Action::kResize;
+    action.x = static_cast<int32_t>(width);
+    action.y = static_cast<int32_t>(height);
+    script.events.push_back(action);
   } else if (verb == "quit") {
     if (arguments != 0) return "quit wants nothing after it";
     action.kind = Action::kClose;
@@ -258,6 +267,9 @@ void QueueEvent(const Action& action, WindowRecord* window) {
       return;
     case Action::kClose:
       Post(Message{window, WM_CLOSE, 0, 0});
+      return;
+    case Action::kResize:
+      SetClientSize(window, action.x, action.y);
       return;
     case Action::kShot:
       return;
@@ -371,6 +383,11 @@ void ScriptLoopEnds() {
             static_cast<long long>(run.shots[run.nextShot].pass), static_cast<long long>(run.pass));
     run.shotFailed = true;
   }
+}
+
+void ScriptNoteTitle(const char* text) {
+  if (!run.active) return;
+  fprintf(stderr, "script %s: pass %lld title %s\n", run.name.c_str(), static_cast<long long>(run.pass), text);
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 //   at 20 mouse 320 240     move, in 640 x 480 coordinates
 //   at 21 click left        also right, middle; "double" after it for a double click
 //   at 40 shot out/menu.bmp save the frame last presented by pass 40, as a 24-bit BMP
+//   at 30 window 1280 960   make the windowed window's inner size 1280 x 960
 //   at 900 quit             close the window as the close button does
 //
 // Passes count from 0; "at" lines come in pass order. Without a quit line the window is closed in the pass
@@ -33,5 +34,7 @@ void ScriptQueueDueMessages();
 void ScriptPassRuns();
 // The quit message was taken; shots still due are taken from the last frame.
 void ScriptLoopEnds();
+// A scripted run writes "script <name>: pass <n> title <text>" to standard error.
+void ScriptNoteTitle(const char* text);
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <cpuid.h>
@@ -96,6 +98,17 @@ const char* BuildDateText() {
     snprintf(date, sizeof date, "%s %d %d", month, day, year);
   }
   return date;
+}
+
+std::string CommandLineText() {
+  // The file reports no size, so it is read to its end.
+  std::ifstream file("/proc/self/cmdline", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The arguments are separated (and ended) by zero bytes.
+  while (!text.empty() && text.back() == '\0') text.pop_back();
+  for (char& c : text)
+    if (c == '\0') c = ' ';
+  return text;
 }
 
 }  // namespace platform

@@ -38,5 +38,7 @@ bool QueryCpuIdentity(CpuIdentity& out);
 const char* BuildVersionText();
 // The date of the build as "Mmm dd yyyy".
 const char* BuildDateText();
+// The program's path and its arguments, each after one blank, as the process was started.
+std::string CommandLineText();
 
 }  // namespace platform

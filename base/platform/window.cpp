@@ -230,4 +230,17 @@ void SetSystemCursorVisible(bool visible) {
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
+bool SetWindowText(WindowHandle window, const char* text) {
+  if (!IsLiveWindow(window)) return false;
+  SDL_SetWindowTitle(window->sdl, text ? text : "");
+  ScriptNoteTitle(text ? text : "");
+  return true;
+}
+
+bool SetClientSize(WindowHandle window, int32_t width, int32_t height) {
+  if (!IsLiveWindow(window) || IsFullScreenWindow(window) || width < 1 || height < 1) return false;
+  SDL_SetWindowSize(window->sdl, width, height);
+  return true;
+}
+
 }  // namespace platform

@@ -62,4 +62,9 @@ MessageResult SendMessage(WindowHandle window, uint32_t message, MessageParam wP
 
 void SetSystemCursorVisible(bool visible);
 
+// The window's title; a scripted run also notes every change on standard error.
+bool SetWindowText(WindowHandle window, const char* text);
+// Sets a windowed window's inner size (what GetClientRect reports); false in full screen.
+bool SetClientSize(WindowHandle window, int32_t width, int32_t height);
+
 }  // namespace platform

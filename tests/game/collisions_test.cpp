@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/qv/game/hero/rainbow.h"
 #include "game/object_fixture.h"
 
 namespace {
@@ -87,10 +88,19 @@ TEST_F(Collisions, OverlappingCirclesTouchOnlyForTheirKinds) {
   // Two overlapping active objects of every pair of kinds, each pair far from the others.
   KindSet touched;
   float y = -150;
-  std::vector<std::pair<TestObject*, TestObject*>> pairs;
+  std::vector<std::pair<GameObject*, GameObject*>> pairs;
+  // The arc test reads a rainbow's phase, so rainbows are real ones: asleep, their whole circle counts.
+  auto make = [](float atX, float atY, uint32_t kind) -> GameObject* {
+    if (kind != GO_RAINBOW) return MakeAt(atX, atY, kind);
+    Rainbow* rainbow = new Rainbow(Block("rainbow\n"));
+    rainbow->go_type = GO_RAINBOW;
+    rainbow->Reset(atX, atY);
+    rainbow->vital_status = VITAL_ACTIVE;
+    return rainbow;
+  };
   for (uint32_t a = 0; a < GO_TYPE_COUNT; ++a)
     for (uint32_t b = a; b < GO_TYPE_COUNT; ++b) {
-      pairs.push_back({MakeAt(100, y, a), MakeAt(110, y + 5, b)});
+      pairs.push_back({make(100, y, a), make(110, y + 5, b)});
       y += 1000;
     }
   TestView() = GameRect{0, -1000, 640, 1000000};
@@ -98,7 +108,7 @@ TEST_F(Collisions, OverlappingCirclesTouchOnlyForTheirKinds) {
 
   KindSet expected;
   for (const Registered& r : kRegistered)
-    if (r.test == CirclesOverlap) expected.insert({r.a, r.b});
+    if (r.test == CirclesOverlap || r.test == RainbowHit) expected.insert({r.a, r.b});
   for (const auto& pair : pairs) {
     std::vector<uint32_t> first = ContactIds(pair.first), second = ContactIds(pair.second);
     if (!first.empty()) {

@@ -119,7 +119,9 @@ TEST(Script, EveryBadLineIsRefusedWithItsNumber) {
       "wait 5\n"
       "at 8\n"
       "at 9 key f13 down\n"
-      "at 9 key f12 down\r\n";
+      "at 9 key f12 down\r\n"
+      "at 9 window 0 480\n"
+      "at 9 window 640\n";
   std::string errors;
   EXPECT_FALSE(StartScript(script, "s.txt", errors));
   EXPECT_FALSE(IsScriptedRun());
@@ -143,6 +145,8 @@ TEST(Script, EveryBadLineIsRefusedWithItsNumber) {
       "script s.txt line 20: unknown command 'wait': wait 5",
       "script s.txt line 21: at wants a pass and an event: at 8",
       "script s.txt line 22: unknown key 'f13': at 9 key f13 down",
+      "script s.txt line 24: window wants a width and a height from 1 to 8192: at 9 window 0 480",
+      "script s.txt line 25: window wants a width and a height from 1 to 8192: at 9 window 640",
   };
   std::string all;
   for (const char* line : expected) all += std::string(line) + "\n";
@@ -292,4 +296,15 @@ TEST(PresentedFrameBmp, TwentyFourBitsBottomUpWithFullChannels) {
   EXPECT_EQ(bmp.substr(bottomRow + 639 * 3, 3), std::string("\xFF\x00\x00", 3));
   EXPECT_EQ(bmp.substr(topRow, 6), std::string("\x00\x00\xFF\x00\xFF\x00", 6));
   EXPECT_EQ(bmp.substr(topRow + 6, 3), std::string("\x00\x00\x00", 3));
+}
+
+// A window line sizes the window before its pass; later scripted positions land in the new client area.
+TEST(Script, WindowLineSizesTheClientArea) {
+  std::string errors;
+  ASSERT_TRUE(StartScript("at 1 window 1280 960\nat 2 mouse 320 240\n", "s.txt", errors)) << errors;
+  OpenScriptWindow();
+  RunLoop();
+  EXPECT_NE(DescribeAll().find("2:move 640,480\n"), std::string::npos) << DescribeAll();
+  WindowRect client;
+  EXPECT_FALSE(GetClientRect(scriptWindow, client)) << "closed after the script";
 }

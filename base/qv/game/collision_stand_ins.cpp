@@ -1,6 +1,4 @@
-// Until the rainbow and the wand exist, nothing touches them; their own units bring the real tests.
+// Until the wand exists, nothing touches it; its own unit brings the real test.
 #include "base/qv/game/collisions.h"
-
-bool RainbowHit(GameObject*, GameObject*) { return false; }
 
 bool WandRainbowTest(GameObject*, GameObject*) { return false; }

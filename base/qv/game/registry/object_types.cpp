@@ -1,5 +1,7 @@
 // The 208 registered object types in their order, with their kinds and subtypes, and the folder pairs.
 #include "base/qv/game/game_object.h"
+#include "base/qv/game/hero/hero.h"
+#include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/registry/object_registry.h"
 #include "base/qv/game/registry/placeholder_object.h"
 #include "base/qv/game/registry/resource_folders.h"
@@ -18,8 +20,8 @@ struct TypeRow {
 
 // Each class's unit replaces NewPlaceholderObject in its rows with its own constructor once it exists.
 const TypeRow kLeadingTypes[] = {
-    {"hero", nullptr, GO_HERO, 0, NewPlaceholderObject, false},
-    {"rainbow", nullptr, GO_RAINBOW, 0, NewPlaceholderObject, false},
+    {"hero", nullptr, GO_HERO, 0, NewHero, false},
+    {"rainbow", nullptr, GO_RAINBOW, 0, NewRainbow, false},
     {"monster", nullptr, GO_MONSTER, 0, NewPlaceholderObject, false},
     {"evil_cpillar", nullptr, GO_MONSTER, 1, NewPlaceholderObject, false},
     {"cpillar", nullptr, GO_MONSTER, 2, NewPlaceholderObject, false},

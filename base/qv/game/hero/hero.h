@@ -1,0 +1,110 @@
+// Hero: the player's object: controls, walking, jumping, falling, rainbows underfoot, throwing, death and lives,
+// the camera and the sound listener.
+#pragma once
+#include <cstdint>
+
+#include "base/common/mini_string.h"
+#include "base/common/mini_vector.h"
+#include "base/common/property_block.h"
+#include "base/qv/game/game_object.h"
+#include "base/qv/game/hero/hero_params.h"
+
+class Rainbow;
+class Sprite;
+struct ObjectType;
+
+enum HeroState : int {
+  HS_STAND = 0,
+  HS_WALK = 1,
+  HS_JUMP_START = 2,
+  HS_RISE = 3,
+  HS_FALL = 4,
+  HS_ON_RAINBOW = 5,
+  HS_FLIGHT = 6,
+  HS_DYING = 7,
+  HS_DEATH = 8,
+};
+
+// A point where a rainbow was thrown in the score-per-rainbow mode.
+struct RainbowPoint {
+  float x;
+  float y;
+};
+
+// dir: 0 the dead pose, 1 moving left, 2 moving right, 3 rising, 4 falling.
+class Hero : public GameObject {
+ public:
+  explicit Hero(const PropertyBlock& block);
+  ~Hero() override;
+
+  bool Update() override;
+  bool Draw() override;
+  // The hero is hurt: false while dying, dead or invulnerable.
+  bool Hit() override;
+  bool SaveProperties(PropertyBlock& block) override;
+  virtual bool IsDying();
+
+  // Keeps the hero inside the level and scrolls the display's view onto it.
+  void UpdateCamera();
+  // A monster killed by one of this hero's rainbows at (x, y).
+  void OnKill(float killX, float killY);
+  // The timed modes' step; the modes themselves come with the power-ups.
+  void UpdateModes();
+
+  bool invulnerable = false;
+  float jump_height = 0;
+  float jump_factor = 1.0f;
+  bool rising = true;
+  bool jump_drift = false;
+  float throw_cooldown = -1;
+  int blend_alpha = 127;
+  bool moved = false;
+  float death_delay = 1.0f;
+  float revive_invulnerability = 4.0f;
+  float state_time = -1;
+  int facing = 2;  // 1 left, 2 right
+  bool free_below = false;
+  int frame = 0;
+  int jump_start_step = 0;
+  float add_speed = 0.5f;
+  float max_speed = 3.0f;
+  int mode = 0;
+  float mode_timer = 30;
+  float step_time = -1;
+  int jump_count = 0;
+  MiniVector<RainbowPoint> rainbow_points;
+  Sprite* sprite_stand = nullptr;
+  Sprite* sprite_run = nullptr;
+  Sprite* sprite_jump = nullptr;
+  Sprite* sprite_death = nullptr;
+  Sprite* sprite_current = nullptr;
+  Sprite* sprite_wings = nullptr;
+  MiniString params_name;
+  HeroParams* params = nullptr;  // the "hero" entry of the parameter table; not owned
+  PropertyBlock carried;          // handed to the next thrown rainbow
+
+ private:
+  // The steps of Update, in their order.
+  Rainbow* TouchContacts();
+  void Throw(uint32_t bits);
+  void StepState(uint32_t bits, Rainbow* standing, float step);
+  void Animate();
+
+  void StartJump(bool drift);
+  bool IsWall(float px, float py) const;
+  void StepLeft(float amount);
+  void StepRight(float amount);
+  void SetCurrentSprite(Sprite* sprite);
+  void DrawGhosts(int32_t left, int32_t top);
+};
+
+// The heroes in creation order; null for an index not below the count.
+Hero* GetHero(int index);
+int GetHeroCount();
+
+// Whether touching a monster hurts the hero; the monsters' unit sets its answer. Until then none does.
+using MonsterDangerTest = bool (*)(GameObject* monster);
+void SetMonsterDangerTest(MonsterDangerTest test);
+
+// The registry's constructor for the "hero" type.
+GameObject* NewHero(const PropertyBlock& block, const ObjectType& type);

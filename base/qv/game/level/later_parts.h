@@ -1,0 +1,17 @@
+// What the running game calls of the parts of play that come later (bosses, monsters, bubbles, the bonus note):
+// each does nothing until its part exists, which then takes its place here.
+#pragma once
+
+class GameObject;
+
+// No boss bar lives yet, so no level is a boss level.
+inline bool AllBossesDead() { return true; }
+inline void ClearBossBars() {}
+inline void DrawFirstBossBar() {}
+// Every monster falls out of the level when the goal is reached.
+inline void ForAllMonsters(bool) {}
+inline void SetBubbleSurface(float) {}
+inline void SetBubbleSpeed(float, float) {}
+inline void RemoveAllBubbles() {}
+inline void ClearBonusNote() {}
+inline void SetBonusNoteFromBonus(GameObject*) {}

@@ -1,0 +1,166 @@
+// Kill bonuses, fruit showers, the level's generators and the game's extra references to its pictures; the
+// dialog backdrop and the game speed option.
+#include <map>
+
+#include "base/common/ini_file.h"
+#include "base/directdrawgraph/sprite.h"
+#include "base/qv/game/bonuses/bonus_generators.h"
+#include "base/qv/game/level/game_resources.h"
+#include "game/level/game_fixture.h"
+
+namespace {
+
+// How many objects of each name the list holds.
+std::map<std::string, int> CountByName() {
+  std::map<std::string, int> count;
+  for (uint32_t i = 0; i < ObjectList.Size(); ++i) ++count[ObjectList[i]->name.CStr()];
+  return count;
+}
+
+// The names made by a call, with their numbers.
+std::map<std::string, int> MadeBy(const std::function<void()>& call) {
+  std::map<std::string, int> before = CountByName(), made;
+  call();
+  for (const auto& [name, n] : CountByName())
+    if (n > before[name]) made[name] = n - before[name];
+  return made;
+}
+
+}  // namespace
+
+TEST_F(GameTest, KillsArePaidInPowerUpsBallsAndABlinkingCounter) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  struct Case {
+    int kills;
+    std::map<std::string, int> made;
+    bool blinks;
+  } cases[] = {
+      {1, {}, false},
+      {3, {{"bonus_hero_accel", 1}}, false},
+      {6, {{"bonus_add_rainbow", 1}}, false},
+      {100, {{"bonus_red_ball", 1}}, true},
+      {150, {{"bonus_fast_rainbows", 1}}, false},
+      {200, {{"bonus_green_ball", 1}}, true},
+      {300, {{"bonus_yellow_ball", 1}, {"bonus_add_rainbow", 1}}, true},
+      {600, {{"bonus_yellow_ball", 1}, {"bonus_add_star_0", 1}}, true},
+      {1000, {{"bonus_green_ball", 1}}, true},
+      {9, {{"bonus_add_star_1", 1}}, false},
+      {12, {{"bonus_hero_accel", 1}}, false},  // the cycle of six starts again
+  };
+  for (const Case& c : cases) {
+    game->kill_blink_timer = -1;
+    EXPECT_EQ(MadeBy([&] { game->SpawnKillBonus(c.kills, 320, 320); }), c.made) << c.kills;
+    EXPECT_EQ(game->kill_blink_timer == 5, c.blinks) << c.kills;
+  }
+  // The power-up lies at the kill's tile, the ball 32 pixels right and 64 up.
+  GameObject* last = ObjectList[ObjectList.Size() - 1];
+  EXPECT_FLOAT_EQ(last->x, 320);
+  EXPECT_FLOAT_EQ(last->y, 320);
+}
+
+TEST_F(GameTest, FruitFallsAroundAPointKeptInsideTheLevel) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_EQ(display->GetScreen()->GetWidth(), 640u);
+  struct Case {
+    float x, y, centreX, centreY;
+  } cases[] = {{100, 100, 200, 250}, {600, 400, 440, 400}};
+  for (const Case& c : cases) {
+    uint32_t first = uint32_t(ObjectList.Size());
+    game->bonus_controlling.FruitShower(c.x, c.y, 10);
+    ASSERT_EQ(ObjectList.Size(), first + 10);
+    for (uint32_t i = first; i < ObjectList.Size(); ++i) {
+      GameObject* fruit = ObjectList[i];
+      bool isFruit = false;
+      for (uint32_t k = 0; k < game->bonus_controlling.fruit_names.Size(); ++k)
+        isFruit = isFruit || fruit->name == game->bonus_controlling.fruit_names[k];
+      EXPECT_TRUE(isFruit) << fruit->name.CStr();
+      EXPECT_GE(fruit->x, c.centreX - 200);
+      EXPECT_LT(fruit->x, c.centreX + 200);
+      EXPECT_GE(fruit->y, c.centreY - 250);
+      EXPECT_LT(fruit->y, c.centreY - 170);
+    }
+  }
+}
+
+TEST_F(GameTest, EveryLevelHasItsOwnTwoGeneratorsWhichGoFirst) {
+  std::string map;
+  for (int row = 0; row < 8; ++row) map += std::string(40, row == 7 ? 'X' : '.') + "\n";
+  WriteTestFile("data/levels/01.lev", "[\ninsect\n\n{\nhero\nx=3\ny=6\n}\n#\n" + map + "#\n]\n");
+  ASSERT_TRUE(game->NewGame());
+  BonusControlling& control = game->bonus_controlling;
+  ASSERT_NE(control.powerups_gen, nullptr);
+  ASSERT_NE(control.casket_gen, nullptr);
+  EXPECT_EQ(control.powerups_gen->name, MiniString("standart_powerups_gen"));
+  // The casket waits in the middle of the 1280-pixel level, one tile down.
+  EXPECT_FLOAT_EQ(control.casket_gen->x, 20 * 32);
+  EXPECT_FLOAT_EQ(control.casket_gen->y, 32);
+  EXPECT_TRUE(control.SpawnCasket(100, 200, 0));
+  EXPECT_FLOAT_EQ(control.casket_gen->x, 100);
+  game->RestartLevel();
+  Frame();
+  EXPECT_NE(control.casket_gen, nullptr);
+  int generators = 0;
+  for (uint32_t i = 0; i < ObjectList.Size(); ++i) generators += ObjectList[i]->go_type == GO_GENERATOR;
+  EXPECT_EQ(generators, 2);
+  game->EndGame();
+  EXPECT_EQ(control.powerups_gen, nullptr);
+  EXPECT_FALSE(control.OnKill(1, 1));
+  EXPECT_FALSE(control.SpawnCasket(1, 1, 0));
+}
+
+TEST_F(GameTest, WhileAGameRunsEveryLoadHoldsOneMoreReference) {
+  UseGeneratedLevels({"01.lev"});
+  GameResources* resources = GameResources::Get();
+  Sprite* untracked = resources->LoadSprite("wave", 4, 2);
+  ASSERT_NE(untracked, nullptr);
+  EXPECT_EQ(resources->tracked.Size(), 0u);
+  ASSERT_TRUE(game->NewGame());
+  uint32_t before = resources->tracked.Size();
+  Sprite* first = resources->LoadSprite("wave", 4, 2);
+  Sprite* second = resources->LoadSprite("wave", 4, 2);
+  ASSERT_EQ(first, untracked);
+  ASSERT_EQ(second, untracked);
+  EXPECT_EQ(resources->tracked.Size(), before + 2);
+  int held = untracked->AddRef() - 1;
+  untracked->Release();
+  resources->ReleaseAll();
+  EXPECT_EQ(resources->tracked.Size(), 0u);
+  EXPECT_EQ(untracked->AddRef() - 1, held - 2);
+  untracked->Release();
+  for (Sprite* sprite : {first, second, untracked}) sprite->Release();
+}
+
+TEST_F(GameTest, TheDialogBackdropIsTheFadedSceneWithTheFadedPanelBelow) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  Surface* backdrop = GetGraph()->NewSurface(640, 480);
+  ASSERT_NE(backdrop, nullptr);
+  backdrop->Fill(0, 0, 0);
+  ASSERT_TRUE(game->DrawToSurface(backdrop));
+  int lit = 0;
+  for (int y = 0; y < 480; y += 16)
+    for (int x = 0; x < 640; x += 16) lit += backdrop->GetPixel(x, y) != 0;
+  EXPECT_GT(lit, 40 * 30 / 2);
+  // The panel's picture, faded, fills the rows under the view.
+  uint32_t panelHeight = game->panel_surface->GetHeight();
+  EXPECT_NE(backdrop->GetPixel(320, int(480 - panelHeight / 2)), 0);
+  backdrop->Release();
+}
+
+TEST(GameSpeed, TheOptionIsKeptBetweenAQuarterAndFourTimes) {
+  struct Case {
+    const char* value;
+    float speed;
+  } cases[] = {{"", 1}, {"2", 2}, {"0", 0.25f}, {"-1", 0.25f}, {"100", 4}, {"abc", 0.25f}};
+  for (const Case& c : cases)
+    EXPECT_EXIT(
+        {
+          IniFile(options::kFileName, 1).WriteString("game", "speed", c.value);
+          exit(GetGameSpeed() == c.speed ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << c.value;
+}

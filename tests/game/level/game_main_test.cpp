@@ -1,0 +1,199 @@
+// The running game through its states: a play-through of every generated level, the step clamp, restarting a
+// level, hero types and the commands to the shell.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "game/level/game_fixture.h"
+
+namespace {
+
+std::vector<int> LoadedLevels() {
+  std::vector<int> levels;
+  std::istringstream log(ReadTestFile("test.log"));
+  const std::string prefix = "##QV GameImpl::LoadLevel ok level = ";
+  for (std::string line; std::getline(log, line);)
+    if (line.rfind(prefix, 0) == 0) levels.push_back(std::stoi(line.substr(prefix.size())));
+  return levels;
+}
+
+}  // namespace
+
+TEST_F(GameTest, EveryGeneratedLevelIsPlayedInTurnAndTheVictoryPictureEndsTheGame) {
+  UseGeneratedLevels();
+  ASSERT_TRUE(game->NewGame());
+  const char* worlds[] = {"insect", "piratic", "egypt", "caramel"};
+  for (int level = 0; level < 12; ++level) {
+    ASSERT_EQ(game->level_index, level);
+    ASSERT_EQ(game->state, GS_LOADING);
+    ASSERT_TRUE(game->platform && game->platform->cols > 0);
+    EXPECT_EQ(game->GetWorld(), MiniString(worlds[level / 3])) << level;
+    bool firstOfWorld = level % 3 == 0;
+    // A new world shows its picture for 15 s; a level of the same world starts its fade at once.
+    EXPECT_EQ(game->wait_timer > 0, firstOfWorld) << level;
+    if (firstOfWorld) {
+      Frame();
+      Shot(StringFormat("level%02d_loading.bmp", level + 1).CStr());
+    }
+    ASSERT_TRUE(PlayFrom()) << level;
+    for (int i = 0; i < 10; ++i) Frame();
+    ASSERT_TRUE(game->state == GS_PLAY || game->state == GS_FLOOD) << level;
+    if (firstOfWorld) Shot(StringFormat("level%02d_play.bmp", level + 1).CStr());
+    ASSERT_TRUE(game->CompleteLevel());
+    Frame();  // level complete: the shell is told
+    Frame();  // the next level loads, or the game is over
+  }
+  EXPECT_TRUE(game->IsGameComplete());
+  EXPECT_EQ(LoadedLevels(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  int completions = 0;
+  for (const std::string& command : Commands().sent) completions += command == "start_level_complete()";
+  EXPECT_EQ(completions, 12);
+  Frame();
+  Shot("victory.bmp");
+  // The victory picture over grey, at the top left of the screen, in a view moved there.
+  Rect view;
+  display->GetViewRect(&view);
+  EXPECT_EQ(view.left, 0);
+  EXPECT_EQ(view.top, 0);
+  Surface* screen = display->GetScreen();
+  ASSERT_NE(game->victory_image, nullptr);
+  EXPECT_EQ(screen->GetPixel(320, 240), game->victory_image->GetPixel(320, 240));
+}
+
+TEST_F(GameTest, StepsAreClampedAndTheLevelStartIsRestoredOnRestart) {
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  game->SetHeroType(1);
+  game->SetHeroType(2);  // not a hero: ignored
+  EXPECT_EQ(game->GetHeroType(), 1);
+  EXPECT_EQ(game->GetHeroName(), MiniString("girl"));
+  ASSERT_TRUE(game->NewGame());
+  std::string start = SaveText("1.sav");
+  EXPECT_EQ(SaveValue(start, "save_parameters", "hero_type"), "1");
+  // The first level waits 150 s; the loader's own step takes 0.01 s of it.
+  EXPECT_EQ(SaveValue(start, "water", "wait_start"), "149.990005");
+  ASSERT_TRUE(PlayFrom());
+  float before = game->wait_start;
+  game->Update(0.5f, clock);
+  EXPECT_FLOAT_EQ(game->wait_start, before - 0.03f);
+  game->Update(0.0f, clock);
+  EXPECT_FLOAT_EQ(game->wait_start, before - 0.031f);
+
+  // What the player won during the level is lost again on restart.
+  game->score = 4321;
+  game->hero_params->life = 1;
+  ASSERT_TRUE(game->RestartLevel());
+  Frame();
+  EXPECT_EQ(game->state, GS_LOADING);
+  EXPECT_EQ(game->wait_timer, -1);  // no new-world picture on a restart
+  std::string restarted = SaveText("1.sav");
+  EXPECT_EQ(SaveValue(restarted, "save_parameters", "score"), "0");
+  EXPECT_EQ(SaveValue(restarted, "hero_params", "life"), "3");
+  EXPECT_EQ(SaveValue(restarted, "save_parameters", "hero_type"), "1");
+  EXPECT_EQ(SaveValue(restarted, "water", "wait_start"), "149.990005");
+}
+
+TEST_F(GameTest, GameOverIsSentOnceAndEndsTheGame) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  game->GameOver();
+  Frame();
+  EXPECT_TRUE(game->IsGameOver());
+  EXPECT_EQ(game->platform, nullptr);
+  Frame();
+  int sent = 0;
+  for (const std::string& command : Commands().sent) sent += command == "game_over()";
+  EXPECT_EQ(sent, 1);
+}
+
+TEST_F(GameTest, ReachingTheTopStartsTheGoalAndTheLevelCompletesTenSecondsLater) {
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  game->CheckLevelGoal(320, 200);  // below the goal band of 163.2 pixels
+  EXPECT_EQ(game->state, GS_PLAY);
+  game->CheckLevelGoal(320, 100);
+  EXPECT_EQ(game->state, GS_GOAL);
+  EXPECT_EQ(game->bonus_controlling.casket_gen->y, 32);  // raised 200 pixels, kept inside the level
+  int frames = 0;
+  while (game->state == GS_GOAL && frames < 1000) Frame(0.03f), ++frames;
+  EXPECT_NEAR(frames, 10 / 0.03, 2);
+  Frame();
+  Frame();
+  EXPECT_EQ(game->level_index, 1);
+}
+
+TEST_F(GameTest, ObjectsWakeWithin800PixelsOfTheHero) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  PropertyBlock near = PropertyBlock(MiniString("bee\n"));
+  GameObject* hero = nullptr;
+  for (uint32_t i = 0; i < ObjectList.Size(); ++i)
+    if (ObjectList[i]->go_type == GO_HERO) hero = ObjectList[i];
+  ASSERT_NE(hero, nullptr);
+  if (GetHeroCount() == 0) GTEST_SKIP() << "the hero of this build is a placeholder";
+  near.SetFloat("x", hero->x / 32);
+  near.SetFloat("y", (hero->y - 799) / 32);
+  PropertyBlock far = near;
+  far.SetFloat("y", (hero->y - 801) / 32);
+  EXPECT_EQ(CreateObject("bee", near)->vital_status, VITAL_ACTIVE);
+  EXPECT_EQ(CreateObject("bee", far)->vital_status, VITAL_ASLEEP);
+}
+
+namespace {
+
+// The controls held in frame i of the scripted play: walk right, jump, throw, walk left, throw again.
+void HoldControlsOfFrame(int i) {
+  platform::SetKeyDown(platform::VK_RIGHT, i < 90);
+  platform::SetKeyDown(platform::VK_UP, i >= 60 && i < 90);
+  platform::SetKeyDown(platform::VK_SPACE, (i >= 90 && i < 100) || (i >= 180 && i < 190));
+  platform::SetKeyDown(platform::VK_LEFT, i >= 120 && i < 200);
+}
+
+}  // namespace
+
+// The scripted play that the determinism test runs twice, each time in a process of its own; on its own it does
+// nothing.
+TEST_F(GameTest, ScriptedPlay) {
+  const char* out = getenv("TOFFEEDEN_SCRIPTED_PLAY_OUT");
+  if (!out) GTEST_SKIP() << "run by SameSeedAndControlsGiveTheSameSavesAndShots";
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  ASSERT_TRUE(game->NewGame());
+  for (int level = 0; level < 2; ++level) {
+    ASSERT_TRUE(PlayFrom());
+    for (int i = 0; i < 240; ++i) {
+      HoldControlsOfFrame(i);
+      Frame();
+    }
+    platform::ReleaseAllKeys();
+    ASSERT_TRUE(game->SaveGame(SavePath(std::to_string(level + 2) + ".sav").c_str(), "scripted"));
+    ASSERT_TRUE(platform::SavePresentedFrameBmp(("play" + std::to_string(level) + ".bmp").c_str()));
+    game->CompleteLevel();
+    Frame();
+    Frame();
+  }
+  ASSERT_EQ(RunInTestFolder(std::string("mkdir -p '") + out + "' && cp data/save/*.sav play*.bmp '" + out + "'/"), 0);
+}
+
+TEST(GameDeterminism, SameSeedAndControlsGiveTheSameSavesAndShots) {
+  char exe[4096];
+  ssize_t length = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(length, 0);
+  exe[length] = 0;
+  for (const char* run : {"first", "second"})
+    ASSERT_EQ(RunInTestFolder(std::string("TOFFEEDEN_SCRIPTED_PLAY_OUT='") + TestFolder() + run + "' '" + exe +
+                              "' --gtest_filter=GameTest.ScriptedPlay > " + run + ".log 2>&1"),
+              0)
+        << ReadTestFile(std::string(run) + ".log");
+  for (const char* file : {"1.sav", "2.sav", "3.sav", "play0.bmp", "play1.bmp"}) {
+    std::string first = ReadTestFile(std::string("first/") + file);
+    EXPECT_FALSE(first.empty()) << file;
+    EXPECT_TRUE(first == ReadTestFile(std::string("second/") + file)) << file;
+  }
+  // The controls moved the hero away from where the level put it.
+  MiniString scrambled(ReadTestFile("first/2.sav").c_str());
+  std::string save = UnscrambleText(scrambled, ScrambleKey()).CStr();
+  EXPECT_NE(SaveValue(save, "hero", "x"), "3.000000");
+}
