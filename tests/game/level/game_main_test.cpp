@@ -108,6 +108,23 @@ TEST_F(GameTest, GameOverIsSentOnceAndEndsTheGame) {
   EXPECT_EQ(sent, 1);
 }
 
+TEST_F(GameTest, ABossLevelEndsWhenNoBossLivesAndNamesTheWorldsVictoryPicture) {
+  UseGeneratedLevels({"01.lev", "02.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  game->level_type = LEVEL_BOSS;
+  game->CheckLevelGoal(320, 0);  // a boss level has no goal to reach
+  EXPECT_EQ(game->state, GS_PLAY);
+  Commands().sent.clear();
+  Frame();  // no boss lives
+  EXPECT_EQ(game->state, GS_LEVEL_COMPLETE);
+  Frame();
+  ASSERT_EQ(Commands().sent.size(), 1u);
+  EXPECT_EQ(Commands().sent[0], "start_level_complete(" + std::string(GetDataPath().CStr()) + "insect\\boss_victory)");
+  EXPECT_EQ(game->music_world, MiniString(""));
+  EXPECT_EQ(game->state, GS_NEXT_LEVEL);
+}
+
 TEST_F(GameTest, ReachingTheTopStartsTheGoalAndTheLevelCompletesTenSecondsLater) {
   UseGeneratedLevels({"01.lev", "02.lev"});
   ASSERT_TRUE(game->NewGame());
