@@ -62,7 +62,7 @@ TEST_F(BonusPlay, TheChestDropsLandsOpensInStagesAndSpillsSixteenItemsOfItsLevel
     mark(4, chest->spawned >= 2);
     mark(5, chest->spawned >= 16);
     maxLid = chest->lid_frame > maxLid ? chest->lid_frame : maxLid;
-    if (i == 120) Shot("chest_open_spilling.bmp");
+    if (i == 200) Shot("chest_open_spilling.bmp");
   }
   ASSERT_GE(landed, 0);
   for (const Moment& moment : moments) {
