@@ -171,8 +171,9 @@ bool StarFire::Hit() {
 GameObject* NewStar(const PropertyBlock& block, const ObjectType& type) {
   Star* star = NewGameObject<Star>(block);
   // The presets are of their own type whatever the block says.
-  const char* name = type.name.CStr();
-  if (name[0] == 's' && name[4] >= '0' && name[4] <= '3' && name[5] == 0) star->first_frame = (name[4] - '0') * 4;
+  const char* const presets[] = {"star0", "star1", "star2", "star3"};
+  for (int kind = 0; kind < 4; ++kind)
+    if (type.name == presets[kind]) star->first_frame = kind * 4;
   return star;
 }
 
