@@ -93,6 +93,10 @@ TEST_F(BonusPlay, AStarTakenIsCountedByItsColourAndBurstsIntoFourToSixteenFires)
     Frames(130);
     EXPECT_TRUE(Fires().empty()) << "every fire ends at the level's edge or its range";
   }
+  // A preset is of its own type whatever its block says; a plain star takes the block's.
+  EXPECT_EQ(static_cast<Star*>(MakeAt("star1", 500, 100, "type=3\n"))->first_frame, 4);
+  EXPECT_EQ(static_cast<Star*>(MakeAt("star", 560, 100, "type=2\n"))->first_frame, 8);
+  EXPECT_EQ(static_cast<Star*>(MakeAt("star", 620, 100, "type=9\n"))->first_frame, 12);
   // The tenth red star of the count starts it again.
   params->count_red_stars = 9;
   MakeAt("star0", hero->x, kFloorY);
