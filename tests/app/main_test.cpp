@@ -166,7 +166,9 @@ TEST(Program, DebugModeOnTheCommandLine) {
     const char* arguments;
     bool debug;
   };
-  for (const Case& c : {Case{"debug_mode", true}, Case{"", false}, Case{"DEBUG_MODE", false}}) {
+  // A plain substring anywhere counts, inside a longer word too.
+  for (const Case& c : {Case{"debug_mode", true}, Case{"", false}, Case{"DEBUG_MODE", false},
+                        Case{"--with-debug_mode-on", true}}) {
     SCOPED_TRACE(c.arguments);
     Install();
     ASSERT_EQ(RunScript(script, c.arguments), 0) << ReadTestFile("stderr.txt");

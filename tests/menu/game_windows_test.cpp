@@ -1,12 +1,14 @@
 // The message, question and game windows as the application builds them: keys and clicks against the commands
 // they send, one table per kind of window, the level-complete layouts and the heroes' animation.
-#include <memory>
+#include <string>
+#include <vector>
 
 #include "base/framework/frame_timer.h"
 #include "base/menu/windows/credits_window.h"
 #include "base/menu/windows/game_windows.h"
 #include "base/menu/windows/message_windows.h"
 #include "base/menu/windows/question_windows.h"
+#include "base/platform/key_state.h"
 #include "window_fixture.h"
 
 namespace {
@@ -77,7 +79,7 @@ class GameWindowsTest : public WindowTest {
   }
 };
 
-using namespace window_keys;
+using namespace platform;
 
 // The yes and no buttons of the info window, and a place on its caption.
 const int kYesX = kInfoX + 47 + 10, kNoX = kInfoX + 238 + 10, kButtonRowY = kInfoY + 159 + 10;
@@ -88,21 +90,21 @@ TEST_F(GameWindowsTest, ExitQuestion) {
   YesNoWindow window("info_window", "label\\info_exit", "button\\yes", "button\\no", "exit", "", -1, -1);
   Run(window,
       {
-          {"Enter at once means yes", {{kEnter}}, {"exit"}, false},
-          {"Space", {{kSpace}}, {"exit"}, false},
-          {"Y", {{kY}}, {"exit"}, false},
-          {"N sends the empty command", {{kN}}, {""}, false},
-          {"Esc", {{kEscape}}, {""}, false},
-          {"F10", {{kF10}}, {""}, false},
-          {"Right then Enter", {{kRight}, {kEnter}}, {""}, false},
-          {"Right, Left, Enter", {{kRight}, {kLeft}, {kEnter}}, {"exit"}, false},
-          {"Up, Down, Home and End do nothing", {{kUp}, {kDown}, {kHome}, {kEnd}}, {}, true},
-          {"a release of Enter", {Release(kEnter)}, {}, true},
+          {"Enter at once means yes", {{VK_RETURN}}, {"exit"}, false},
+          {"Space", {{VK_SPACE}}, {"exit"}, false},
+          {"Y", {{'Y'}}, {"exit"}, false},
+          {"N sends the empty command", {{'N'}}, {""}, false},
+          {"Esc", {{VK_ESCAPE}}, {""}, false},
+          {"F10", {{VK_F10}}, {""}, false},
+          {"Right then Enter", {{VK_RIGHT}, {VK_RETURN}}, {""}, false},
+          {"Right, Left, Enter", {{VK_RIGHT}, {VK_LEFT}, {VK_RETURN}}, {"exit"}, false},
+          {"Up, Down, Home and End do nothing", {{VK_UP}, {VK_DOWN}, {VK_HOME}, {VK_END}}, {}, true},
+          {"a release of Enter", {Release(VK_RETURN)}, {}, true},
           {"a click on no", {Click(kNoX, kButtonRowY)}, {""}, false},
           {"a click on yes", {Click(kYesX, kButtonRowY)}, {"exit"}, false},
           {"a click on the caption", {Click(kInfoX + 60, kInfoY + 55)}, {}, true},
           {"a click outside", {Click(5, 5)}, {}, true},
-          {"hover on no, then Enter", {Move(kNoX, kButtonRowY), {kEnter}}, {""}, false},
+          {"hover on no, then Enter", {Move(kNoX, kButtonRowY), {VK_RETURN}}, {""}, false},
       },
       true);
   // The focus follows the pointer, and the next show starts on yes again.
@@ -121,16 +123,16 @@ TEST_F(GameWindowsTest, HeroSelection) {
   HeroSelectWindow window("info_window", -1, -1);
   Run(window,
       {
-          {"Enter starts the boy", {{kEnter}}, {"new_game boy"}, false},
-          {"Y", {{kY}}, {"new_game boy"}, false},
-          {"N", {{kN}}, {"new_game maya"}, false},
-          {"Right, Space", {{kRight}, {kSpace}}, {"new_game maya"}, false},
-          {"Esc cancels", {{kEscape}}, {}, false},
-          {"F10 cancels", {{kF10}}, {}, false},
+          {"Enter starts the boy", {{VK_RETURN}}, {"new_game boy"}, false},
+          {"Y", {{'Y'}}, {"new_game boy"}, false},
+          {"N", {{'N'}}, {"new_game maya"}, false},
+          {"Right, Space", {{VK_RIGHT}, {VK_SPACE}}, {"new_game maya"}, false},
+          {"Esc cancels", {{VK_ESCAPE}}, {}, false},
+          {"F10 cancels", {{VK_F10}}, {}, false},
           {"a click on the boy", {Click(kYesX, kButtonRowY)}, {"new_game boy"}, false},
           {"a click on the girl", {Click(kNoX, kButtonRowY)}, {"new_game maya"}, false},
           {"a click outside", {Click(5, 5)}, {}, true},
-          {"Down does nothing", {{kDown}}, {}, true},
+          {"Down does nothing", {{VK_DOWN}}, {}, true},
       },
       true);
   // The caption sits 24 pixels higher than in the other info windows.
@@ -138,10 +140,10 @@ TEST_F(GameWindowsTest, HeroSelection) {
   // A cancel does not outlive its close.
   WindowClearCurrent();
   window.Show(false);
-  Press(kEscape);
+  Press(VK_ESCAPE);
   sink.commands.clear();
   window.Show(false);
-  Press(kEnter);
+  Press(VK_RETURN);
   EXPECT_EQ(sink.Choices(), (std::vector<std::string>{"new_game boy"}));
 }
 
@@ -150,31 +152,31 @@ TEST_F(GameWindowsTest, InGameMenu) {
   auto row = [](int i) { return kMenuY + 8 + 41 * i + 10; };
   Run(window,
       {
-          {"Enter on the first button: back to the game", {{kEnter}}, {""}, false},
-          {"Esc", {{kEscape}}, {""}, false},
-          {"Down, Esc still goes back", {{kDown}, {kEscape}}, {""}, false},
-          {"F10", {{kF10}}, {""}, false},
-          {"Down, Enter", {{kDown}, {kEnter}}, {"load"}, false},
-          {"Down twice", {{kDown}, {kDown}, {kSpace}}, {"save"}, false},
-          {"Down three times", {{kDown}, {kDown}, {kDown}, {kEnter}}, {"show_help"}, false},
-          {"Down four times", {{kDown}, {kDown}, {kDown}, {kDown}, {kEnter}}, {"options"}, false},
+          {"Enter on the first button: back to the game", {{VK_RETURN}}, {""}, false},
+          {"Esc", {{VK_ESCAPE}}, {""}, false},
+          {"Down, Esc still goes back", {{VK_DOWN}, {VK_ESCAPE}}, {""}, false},
+          {"F10", {{VK_F10}}, {""}, false},
+          {"Down, Enter", {{VK_DOWN}, {VK_RETURN}}, {"load"}, false},
+          {"Down twice", {{VK_DOWN}, {VK_DOWN}, {VK_SPACE}}, {"save"}, false},
+          {"Down three times", {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {"show_help"}, false},
+          {"Down four times", {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {"options"}, false},
           {"Down past the end stops",
-           {{kDown}, {kDown}, {kDown}, {kDown}, {kDown}, {kDown}, {kDown}, {kEnter}},
+           {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}},
            {"leave_through_hi_scores"},
            false},
-          {"Up on the first stays", {{kUp}, {kEnter}}, {""}, false},
-          {"End", {{kEnd}, {kEnter}}, {"leave_through_hi_scores"}, false},
-          {"End, Up", {{kEnd}, {kUp}, {kEnter}}, {"options"}, false},
-          {"End, Home", {{kEnd}, {kHome}, {kEnter}}, {""}, false},
-          {"F1 closes first, then opens help", {{kF1}}, {"", "show_help"}, false},
-          {"Down, F1", {{kDown}, {kF1}}, {"load", "show_help"}, false},
-          {"F2 saves", {{kDown}, {kF2}}, {"save", ""}, false},
-          {"F3 loads", {{kF3}}, {"load", ""}, false},
+          {"Up on the first stays", {{VK_UP}, {VK_RETURN}}, {""}, false},
+          {"End", {{VK_END}, {VK_RETURN}}, {"leave_through_hi_scores"}, false},
+          {"End, Up", {{VK_END}, {VK_UP}, {VK_RETURN}}, {"options"}, false},
+          {"End, Home", {{VK_END}, {VK_HOME}, {VK_RETURN}}, {""}, false},
+          {"F1 closes first, then opens help", {{VK_F1}}, {"", "show_help"}, false},
+          {"Down, F1", {{VK_DOWN}, {VK_F1}}, {"load", "show_help"}, false},
+          {"F2 saves", {{VK_DOWN}, {VK_F2}}, {"save", ""}, false},
+          {"F3 loads", {{VK_F3}}, {"load", ""}, false},
           {"a click on help", {Click(kMenuX + 60, row(3))}, {"show_help"}, false},
           {"a click on exit", {Click(kMenuX + 60, row(5))}, {"leave_through_hi_scores"}, false},
           {"a click between the buttons", {Click(kMenuX + 60, row(1) + 25)}, {}, true},
           {"a click outside", {Click(5, 5)}, {}, true},
-          {"Y does nothing", {{kY}}, {}, true},
+          {"Y does nothing", {{'Y'}}, {}, true},
       },
       false);
 }
@@ -184,14 +186,14 @@ TEST_F(GameWindowsTest, GameOver) {
   const int load = kInfoY + 91 + 10;
   Run(window,
       {
-          {"Enter restarts the level", {{kEnter}}, {"restart_level"}, false},
-          {"Esc leaves through the high scores", {{kEscape}}, {"leave_through_hi_scores"}, false},
-          {"F10", {{kF10}}, {"leave_through_hi_scores"}, false},
-          {"Down, Enter", {{kDown}, {kEnter}}, {"load"}, false},
-          {"End, Space", {{kEnd}, {kSpace}}, {"leave_through_hi_scores"}, false},
-          {"F2 saves and restarts too", {{kDown}, {kF2}}, {"save", "restart_level"}, false},
-          {"F3 loads and restarts too", {{kF3}}, {"load", "restart_level"}, false},
-          {"no F1 here", {{kF1}}, {}, true},
+          {"Enter restarts the level", {{VK_RETURN}}, {"restart_level"}, false},
+          {"Esc leaves through the high scores", {{VK_ESCAPE}}, {"leave_through_hi_scores"}, false},
+          {"F10", {{VK_F10}}, {"leave_through_hi_scores"}, false},
+          {"Down, Enter", {{VK_DOWN}, {VK_RETURN}}, {"load"}, false},
+          {"End, Space", {{VK_END}, {VK_SPACE}}, {"leave_through_hi_scores"}, false},
+          {"F2 saves and restarts too", {{VK_DOWN}, {VK_F2}}, {"save", "restart_level"}, false},
+          {"F3 loads and restarts too", {{VK_F3}}, {"load", "restart_level"}, false},
+          {"no F1 here", {{VK_F1}}, {}, true},
           {"a click on load", {Click(kInfoX + 60, load)}, {"load"}, false},
           {"a click outside", {Click(5, 5)}, {}, true},
       },
@@ -204,16 +206,16 @@ TEST_F(GameWindowsTest, MessageCreditsAndLevelCompleteCloseWithTheirOwnCommand) 
   LevelCompleteWindow complete("info_window", "label\\level_complete", "button\\continue", "", -1, -1);
   CreditsWindow credits("main_window", -1, -1);
   const int buttonY = kInfoY + 159 + 10;
-  Run(message, {{"Enter", {{kEnter}}, {"x"}, false}, {"a click on the button", {Click(kInfoX + 150, buttonY)}, {"x"}, false}},
+  Run(message, {{"Enter", {{VK_RETURN}}, {"x"}, false}, {"a click on the button", {Click(kInfoX + 150, buttonY)}, {"x"}, false}},
       true);
-  Run(silent, {{"Esc", {{kEscape}}, {}, false}}, true);
+  Run(silent, {{"Esc", {{VK_ESCAPE}}, {}, false}}, true);
   Run(complete,
-      {{"Space", {{kSpace}}, {}, false},
+      {{"Space", {{VK_SPACE}}, {}, false},
        {"a click on continue", {Click(kInfoX + 150, buttonY)}, {}, false},
        {"a click outside", {Click(5, 5)}, {}, true}},
       true);
   Run(credits,
-      {{"Enter", {{kEnter}}, {}, false},
+      {{"Enter", {{VK_RETURN}}, {}, false},
        {"a click on back", {Click(kMainX + 170, kMainY + 300)}, {}, false},
        {"a click on the caption", {Click(kMainX + 80, kMainY + 20)}, {}, true}},
       true);
@@ -288,7 +290,7 @@ TEST_F(GameWindowsTest, TheFocusedHeroRunsAndTheOtherStandsTurningToAndFro) {
       {0.65f, true, 4, 6},   {0.85f, true, 5, 0},   {1.05f, true, 6, 2},   {1.25f, true, 7, 4},
   };
   for (const Case& c : cases) {
-    WindowKey(c.girlFocused ? kRight : kLeft, true);
+    WindowKey(c.girlFocused ? VK_RIGHT : VK_LEFT, true);
     GetFrameTimer()->currentTime = c.t;
     ASSERT_TRUE(WindowDraw());
     EXPECT_EQ(FrameOf(SharedWindowSurface->GetPixel(kInfoX + 80 + 32, kInfoY + 80 + 32)), c.boyFrame)

@@ -9,6 +9,7 @@
 
 #include "base/framework/command_handler.h"
 #include "base/platform/key_state.h"
+#include "window_fixture.h"
 
 using namespace platform;
 
@@ -134,4 +135,38 @@ TEST_F(MenuTree, UpdatesSeeTheStepCutToATenthAndTheClockAsItIs) {
   EXPECT_FALSE(MenuDraw());
   MenuKey(VK_RETURN, true);
   EXPECT_TRUE(sink.sent.empty());
+}
+
+// Drawing on the dummy driver's display, with flat pictures in the menu folder.
+TEST(MenuDrawing, SelectedEntriesShowTheirSelectedLookAndFallBackWithoutIt) {
+  WriteMenuPicture("label/plain", 40, 20, kGrey);
+  WriteMenuPicture("label/button", 40, 20, kBlue);
+  WriteMenuPicture("label/button_a", 40, 20, kYellow);
+  WriteMenuPicture("label/lonely", 40, 20, kWhite);  // no "_a" picture
+  Display* display = OpenWindowDisplay();
+  ASSERT_NE(display, nullptr);
+  Surface* screen = display->GetScreen();
+
+  MenuScreen* root = new MenuScreen("", "", 0, 0, nullptr);
+  root->Add(new MenuLabel("label\\plain", "", 10, 10, root));
+  root->Add(new MenuButton("label\\button", "", 10, 40, root));
+  root->Add(new MenuButton("label\\lonely", "", 10, 70, root));
+  SetMenuRoots(root, nullptr);
+  root->Activate();
+  MenuUpdate(0.01f, 0.0f);
+  EXPECT_EQ(root->Child(0)->right, 50) << "measured from its picture";
+  EXPECT_EQ(root->Child(0)->bottom, 30);
+
+  auto drawn = [&](int selected, int x, int y) {
+    root->selected = selected;
+    screen->Fill(0, 0, 0);
+    MenuDraw();
+    return PixelAt(screen, x, y);
+  };
+  EXPECT_EQ(drawn(1, 20, 15), kGrey) << "an unselected label is plain";
+  EXPECT_NE(drawn(0, 20, 15), kGrey) << "a selected label is tinted";
+  EXPECT_EQ(drawn(1, 20, 45), kYellow) << "a selected button shows its selected picture";
+  EXPECT_EQ(drawn(0, 20, 45), kBlue);
+  EXPECT_EQ(drawn(2, 20, 75), kWhite) << "without a selected picture the plain one, untinted";
+  DestroyMainMenu();
 }

@@ -1,5 +1,6 @@
 // Every message, question and game window drawn from the game's data set over a backdrop, as the player sees
 // it; the frames are written to the build tree for people to look at.
+#include <functional>
 #include <memory>
 
 #include "base/directdrawgraph/surface_16.h"
@@ -8,7 +9,10 @@
 #include "base/menu/windows/game_windows.h"
 #include "base/menu/windows/message_windows.h"
 #include "base/menu/windows/question_windows.h"
+#include "base/platform/key_state.h"
 #include "window_fixture.h"
+
+using namespace platform;
 
 namespace {
 
@@ -46,16 +50,15 @@ TEST_F(WindowTest, EveryWindowOverItsBackdrop) {
   GetFrameTimer()->currentTime = 0.3f;
   const char* menuScene = "menu\\back\\layer1.jpg";
   const char* gameScene = "insect\\add_back.jpg";
-  using namespace window_keys;
   const std::string victory = std::string(GetDataPath().CStr()) + "insect\\boss_victory";
   Shot shots[] = {
       {"window_exit_question.bmp", menuScene,
        [] { return new YesNoWindow("info_window", "label\\info_exit", "button\\yes", "button\\no", "exit", "", -1, -1); },
        {}},
       {"window_hero_select.bmp", menuScene, [] { return new HeroSelectWindow("info_window", -1, -1); }, {}},
-      {"window_hero_select_girl.bmp", menuScene, [] { return new HeroSelectWindow("info_window", -1, -1); }, {kRight}},
+      {"window_hero_select_girl.bmp", menuScene, [] { return new HeroSelectWindow("info_window", -1, -1); }, {VK_RIGHT}},
       {"window_credits.bmp", menuScene, [] { return new CreditsWindow("main_window", -1, -1); }, {}},
-      {"window_game_menu.bmp", gameScene, [] { return new GameMenuWindow("bmn_info_window", -1, -1); }, {kDown}},
+      {"window_game_menu.bmp", gameScene, [] { return new GameMenuWindow("bmn_info_window", -1, -1); }, {VK_DOWN}},
       {"window_game_over.bmp", gameScene, [] { return new GameOverWindow("info_window", -1, -1); }, {}},
       {"window_level_complete.bmp", gameScene,
        [] {

@@ -3,7 +3,10 @@
 #include <functional>
 
 #include "base/directdrawgraph/surface_16.h"
+#include "base/platform/key_state.h"
 #include "window_fixture.h"
+
+using namespace platform;
 
 namespace {
 
@@ -67,7 +70,7 @@ TEST_F(WindowTest, FirstShowCentresAndLaysOutOnceLaterShowsKeepThePlaces) {
   EXPECT_EQ(missing->left, missing->right);
   EXPECT_FALSE(missing->Contains(kLeft + 200, kTop + 150));
 
-  Press(window_keys::kEnter);
+  Press(VK_RETURN);
   EXPECT_EQ(CurrentWindow, nullptr);
   EXPECT_TRUE(window.Show(false));
   EXPECT_EQ(window.x, kLeft);
@@ -102,7 +105,7 @@ TEST_F(WindowTest, ClosingRunsOnCloseThenHidesTheCursorAndKeepsAWindowThatOnClos
     load.Show(true);
   };
   ASSERT_TRUE(menu.Show(false));
-  Press(window_keys::kEscape);
+  Press(VK_ESCAPE);
   EXPECT_EQ(menu.closes, 1);
   EXPECT_EQ(CurrentWindow, &load);
   EXPECT_EQ(sink.commands, (decltype(sink.commands){{"show_a_cursor", "(null)"},
@@ -112,7 +115,7 @@ TEST_F(WindowTest, ClosingRunsOnCloseThenHidesTheCursorAndKeepsAWindowThatOnClos
 
   load.hideCursor = false;
   sink.commands.clear();
-  Press(window_keys::kSpace);
+  Press(VK_SPACE);
   EXPECT_EQ(CurrentWindow, nullptr);
   EXPECT_TRUE(sink.commands.empty());
 
@@ -132,9 +135,9 @@ TEST_F(WindowTest, WindowKeysActOnPressesOfEnterEscSpaceAndF10Only) {
     bool down;
     bool closes;
   } cases[] = {
-      {window_keys::kEnter, true, true},  {window_keys::kEscape, true, true}, {window_keys::kSpace, true, true},
-      {window_keys::kF10, true, true},    {window_keys::kEnter, false, false}, {window_keys::kY, true, false},
-      {window_keys::kDown, true, false},  {window_keys::kF1, true, false},
+      {VK_RETURN, true, true},  {VK_ESCAPE, true, true}, {VK_SPACE, true, true},
+      {VK_F10, true, true},    {VK_RETURN, false, false}, {'Y', true, false},
+      {VK_DOWN, true, false},  {VK_F1, true, false},
   };
   TestWindow window;
   for (const Case& c : cases) {
@@ -267,7 +270,7 @@ TEST_F(WindowTest, TheBackdropIsTheBlurredFadedViewTakenOncePerShow) {
   EXPECT_FALSE(window.Show(false));
   EXPECT_EQ(SharedWindowSurface->GetPixel(40, 40), whiteBackdrop);
 
-  Press(window_keys::kEnter);
+  Press(VK_RETURN);
   ASSERT_TRUE(window.Show(false));
   EXPECT_EQ(SharedWindowSurface->GetPixel(40, 40), greenBackdrop);
 }
@@ -282,7 +285,7 @@ TEST_F(WindowTest, WithoutADisplayAWindowBecomesCurrentButShowFails) {
   EXPECT_EQ(window.x, kLeft) << "still laid out";
   EXPECT_TRUE(WindowDraw());
   EXPECT_EQ(SharedWindowSurface->GetPixel(kLeft + 5, kTop + 5), kRed);
-  Press(window_keys::kF10);
+  Press(VK_F10);
   EXPECT_EQ(CurrentWindow, nullptr);
 }
 
@@ -299,7 +302,7 @@ TEST_F(WindowTest, AWindowWithoutItsBackgroundIsNeverLaidOutDrawsNothingAndStill
   WindowMouseMove(5, 45);
   WindowClick(5, 45, false);
   EXPECT_EQ(CurrentWindow, &window);
-  Press(window_keys::kEnter);
+  Press(VK_RETURN);
   EXPECT_EQ(CurrentWindow, nullptr);
 }
 

@@ -3,6 +3,9 @@
 
 #include "base/common/folders.h"
 #include "base/menu/menu_sounds.h"
+#include "base/platform/key_state.h"
+
+using namespace platform;
 
 namespace {
 
@@ -55,27 +58,26 @@ bool GameButtonsWindow::Draw() {
 }
 
 void GameButtonsWindow::OnKey(int key, bool down) {
-  using namespace window_keys;
   if (!down || MoveFocusByKey(key)) return;
   switch (key) {
-    case kEscape:
-    case kF10:
+    case VK_ESCAPE:
+    case VK_F10:
       SetFocus(widgets[escapeButton]);
       WindowClose(this);
       break;
-    case kEnter:
-    case kSpace:
+    case VK_RETURN:
+    case VK_SPACE:
       WindowClose(this);
       break;
-    case kF1:
+    case VK_F1:
       if (!helpKey) break;
       WindowClose(this);
       SendWindowCommand("show_help");
       break;
-    case kF2:
+    case VK_F2:
       OpenFromFirstButton("save");
       break;
-    case kF3:
+    case VK_F3:
       OpenFromFirstButton("load");
       break;
     default:

@@ -6,6 +6,9 @@
 #include "base/directdrawgraph/sprite.h"
 #include "base/framework/frame_timer.h"
 #include "base/menu/menu_sounds.h"
+#include "base/platform/key_state.h"
+
+using namespace platform;
 
 YesNoWindow::YesNoWindow(const char* background, const char* caption, const char* yesImage, const char* noImage,
                          const char* yesCommand, const char* noCommand, int32_t x, int32_t y)
@@ -24,28 +27,27 @@ bool YesNoWindow::Show(bool overGame) {
 bool YesNoWindow::OnClose() { return SendFocusedCommand(); }
 
 void YesNoWindow::OnKey(int key, bool down) {
-  using namespace window_keys;
   if (!down) return;
   switch (key) {
-    case kY:
+    case 'Y':
       SetFocus(yesButton);
       WindowClose(this);
       break;
-    case kN:
-    case kEscape:
-    case kF10:
+    case 'N':
+    case VK_ESCAPE:
+    case VK_F10:
       SetFocus(noButton);
       WindowClose(this);
       break;
-    case kEnter:
-    case kSpace:
+    case VK_RETURN:
+    case VK_SPACE:
       WindowClose(this);
       break;
-    case kLeft:
+    case VK_LEFT:
       SetFocus(yesButton);
       PlayButtonSelectSound();
       break;
-    case kRight:
+    case VK_RIGHT:
       SetFocus(noButton);
       PlayButtonSelectSound();
       break;
@@ -68,8 +70,7 @@ HeroSelectWindow::HeroSelectWindow(const char* background, int32_t x, int32_t y)
 }
 
 void HeroSelectWindow::OnKey(int key, bool down) {
-  using namespace window_keys;
-  if (down && (key == kEscape || key == kF10)) {
+  if (down && (key == VK_ESCAPE || key == VK_F10)) {
     cancelled = true;
     WindowClose(this);
     return;

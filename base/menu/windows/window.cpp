@@ -8,7 +8,10 @@
 #include "base/directdrawgraph/surface.h"
 #include "base/framework/command_handler.h"
 #include "base/menu/menu_sounds.h"
+#include "base/platform/key_state.h"
 #include "base/qv/game/game.h"
+
+using namespace platform;
 
 Window* CurrentWindow = nullptr;
 Surface* SharedWindowSurface = nullptr;
@@ -241,8 +244,7 @@ bool DialogWindow::Draw() {
 }
 
 void DialogWindow::OnKey(int key, bool down) {
-  using namespace window_keys;
-  if (down && (key == kEnter || key == kEscape || key == kSpace || key == kF10)) WindowClose(this);
+  if (down && (key == VK_RETURN || key == VK_ESCAPE || key == VK_SPACE || key == VK_F10)) WindowClose(this);
 }
 
 void DialogWindow::OnChar(uint8_t) {}
@@ -278,12 +280,11 @@ bool DialogWindow::SendFocusedCommand() {
 }
 
 bool DialogWindow::MoveFocusByKey(int key) {
-  using namespace window_keys;
-  if (key != kUp && key != kDown && key != kHome && key != kEnd) return false;
+  if (key != VK_UP && key != VK_DOWN && key != VK_HOME && key != VK_END) return false;
   PlayButtonSelectSound();
-  if (key == kUp) FocusPrev();
-  if (key == kDown) FocusNext();
-  if (key == kHome && !widgets.Empty()) SetFocus(widgets[0]);
-  if (key == kEnd && !widgets.Empty()) SetFocus(widgets[widgets.Size() - 1]);
+  if (key == VK_UP) FocusPrev();
+  if (key == VK_DOWN) FocusNext();
+  if (key == VK_HOME && !widgets.Empty()) SetFocus(widgets[0]);
+  if (key == VK_END && !widgets.Empty()) SetFocus(widgets[widgets.Size() - 1]);
   return true;
 }

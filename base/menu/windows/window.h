@@ -46,7 +46,7 @@ Surface* LoadedPicture(ImageHandle& picture);
 // The picture keyed at (x, y) into the shared surface when it loads; false only without the shared surface.
 bool DrawIntoSharedSurface(ImageHandle& picture, int32_t x, int32_t y);
 
-// Passes the command to WindowCommandSink when one is set; false without one.
+// The sink's answer to the command; false, and nothing sent, without a sink.
 bool SendWindowCommand(const char* name, const char* argument = nullptr);
 
 // The closing sequence; returns the window's OnClose result. A window opened by OnClose stays open.
@@ -158,22 +158,3 @@ class DialogWindow : public Window {
   void LayOut(Surface* picture);
   void TakeBackdrop(bool overGame);
 };
-
-// Virtual-key codes the windows answer.
-namespace window_keys {
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-constexpr int kSpace = 32;
-constexpr int kEnd = 35;
-constexpr int kHome = 36;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
-constexpr int kN = 78;
-constexpr int kY = 89;
-constexpr int kF1 = 112;
-constexpr int kF2 = 113;
-constexpr int kF3 = 114;
-constexpr int kF10 = 121;
-}  // namespace window_keys

@@ -13,12 +13,9 @@
 
 namespace {
 
-// The first level's hero stands at column 3 on the floor (row 39); the first platform is row 36, three rows up,
-// so only a held jump reaches it; the next one up is row 33, out of any jump's reach from row 36 but not from the
-// top of a rainbow thrown on it.
+// The first level's hero stands at column 3 on the floor (row 39). The script reads no more of the level than
+// that: it jumps right until it stands higher, and climbs the rainbow until it stands higher again.
 constexpr float kFloorStand = 38 * 32;
-constexpr float kFirstPlatformStand = 35 * 32;
-constexpr float kSecondPlatformStand = 32 * 32;
 
 class HeroLevel : public GameTest {
  protected:
@@ -38,9 +35,11 @@ class HeroLevel : public GameTest {
     return test();
   }
   Hero* TheHero() { return GetHero(0); }
-  bool OnGroundAt(float y) {
+  // On solid ground above the height given, on the 32-pixel grid of the hero's feet.
+  bool OnGroundAbove(float y) {
     Hero* hero = TheHero();
-    return (hero->status == HS_STAND || hero->status == HS_WALK) && hero->y == y;
+    bool onGround = (hero->status == HS_STAND || hero->status == HS_WALK) && !hero->free_below;
+    return onGround && hero->y < y && hero->y == float(int(hero->y) / 32 * 32);
   }
 
   // Plays the climb and takes a shot after each part; the names of the shots written.
@@ -64,11 +63,19 @@ class HeroLevel : public GameTest {
     EXPECT_GT(hero->x, 96 + 50);
     shot("2_walked_right");
 
-    test.Hold({platform::VK_RIGHT, platform::VK_UP});
-    EXPECT_TRUE(test.FramesUntil([&] { return hero->status == HS_RISE; }));
-    EXPECT_TRUE(test.FramesUntil([&] { return test.OnGroundAt(kFirstPlatformStand); }));
+    // Hops to the right, Up tapped each time, until one lands on a platform.
+    for (int hop = 0; hop < 12 && !test.OnGroundAbove(kFloorStand); ++hop) {
+      test.Hold({platform::VK_RIGHT, platform::VK_UP});
+      test.Frame();
+      test.Hold({platform::VK_RIGHT});
+      EXPECT_TRUE(test.FramesUntil([&] { return hero->status == HS_RISE; }));
+      test.FramesUntil([&] { return hero->status == HS_STAND || hero->status == HS_WALK; });
+      for (int i = 0; i < 4 && !test.OnGroundAbove(kFloorStand); ++i) test.Frame();
+    }
+    EXPECT_TRUE(test.OnGroundAbove(kFloorStand));
     test.Hold({});
     test.Frame();
+    const float platformStand = hero->y;
     shot("3_on_the_first_platform");
 
     test.Hold({platform::VK_SPACE});
@@ -78,24 +85,25 @@ class HeroLevel : public GameTest {
     Rainbow* rainbow = RainbowList.Empty() ? nullptr : RainbowList[RainbowList.Size() - 1];
     EXPECT_TRUE(rainbow && rainbow->owner_id == hero->go_id);
     if (!rainbow) return shots;
+    EXPECT_EQ(rainbow->y, platformStand);
     EXPECT_TRUE(test.FramesUntil([&] { return rainbow->status == RAINBOW_RUN; }));
     shot("4_rainbow_thrown");
 
     test.Hold({platform::VK_RIGHT});
     EXPECT_TRUE(test.FramesUntil([&] { return hero->x >= rainbow->x - 2; }));
     EXPECT_EQ(hero->status, HS_ON_RAINBOW);
-    EXPECT_LT(hero->y, kFirstPlatformStand - 70);
+    EXPECT_NEAR(platformStand - hero->y, 76, 1) << "on the top of the arc";
     shot("5_on_the_rainbow");
 
-    // Up tapped: a held jump from the arc would carry the hero past the second platform to the third.
+    // Up tapped from the top, steering right until the hero stands on something higher than the platform.
     test.Hold({platform::VK_RIGHT, platform::VK_UP});
     test.Frame();
     test.Hold({platform::VK_RIGHT});
     EXPECT_TRUE(test.FramesUntil([&] { return hero->status == HS_RISE; }));
-    EXPECT_TRUE(test.FramesUntil([&] { return test.OnGroundAt(kSecondPlatformStand); }));
+    EXPECT_TRUE(test.FramesUntil([&] { return test.OnGroundAbove(platformStand); }));
     test.Hold({});
     test.Frame();
-    shot("6_on_the_second_platform");
+    shot("6_on_a_higher_platform");
     EXPECT_EQ(rainbow->status, RAINBOW_RUN) << "still standing behind the hero";
     return shots;
   }

@@ -160,7 +160,7 @@ TEST(GameSpeed, TheOptionIsKeptBetweenAQuarterAndFourTimes) {
   struct Case {
     const char* value;
     float speed;
-  } cases[] = {{"", 1}, {"2", 2}, {"0", 0.25f}, {"-1", 0.25f}, {"100", 4}, {"abc", 0.25f}};
+  } cases[] = {{"", 1}, {"2", 2}, {"0", 0.25f}, {"-1", 0.25f}, {"100", 4}, {"abc", 1}, {" 0.5x", 0.5f}};
   for (const Case& c : cases)
     EXPECT_EXIT(
         {

@@ -54,10 +54,24 @@ Util* ReadGameUtil() { return GetGameImpl()->util; }
 Graph* ReadGameGraph() { return GetGameImpl()->graph; }
 void WakeNearHero(GameObject* object) { GetGameImpl()->WakeIfNearHero(object); }
 
+// Whether the text begins with a decimal number ([blanks][sign][digits][.digits]), as the float reader takes it.
+bool StartsWithNumber(const MiniString& text) {
+  uint32_t i = 0;
+  while (i < text.Length() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  if (i < text.Length() && (text[i] == '+' || text[i] == '-')) ++i;
+  if (i < text.Length() && text[i] == '.') ++i;
+  return i < text.Length() && text[i] >= '0' && text[i] <= '9';
+}
+
 }  // namespace
 
 float GetGameSpeed(float defaultSpeed) {
-  static float speed = ClampSpeed(IniFile(options::kFileName, 1).GetFloat("game", "speed", defaultSpeed), 1.0f);
+  static float speed = [defaultSpeed] {
+    IniFile ini(options::kFileName, 1);
+    // The float reader makes 0 of a text without a number; here that is no setting, not a standstill.
+    if (!StartsWithNumber(ini.GetString("game", "speed", ""))) return ClampSpeed(defaultSpeed, 1.0f);
+    return ClampSpeed(ini.GetFloat("game", "speed", defaultSpeed), 1.0f);
+  }();
   return speed;
 }
 
