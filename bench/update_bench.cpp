@@ -1,6 +1,6 @@
 // One update pass of the object manager (collisions, then every object's update) for levels of 500, 2,000
 // and 8,000 objects, 100 of them in view and touching; prints the median microseconds per pass. Also the
-// deletion of a whole level.
+// same pass over real monsters of the insect and piratic worlds on a tile map, and the deletion of a whole level.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,7 +12,10 @@
 #include "base/qv/game/collisions.h"
 #include "base/qv/game/game_context.h"
 #include "base/qv/game/game_object.h"
+#include "base/qv/game/level/game_main.h"
 #include "base/qv/game/object_manager.h"
+#include "base/qv/game/platform.h"
+#include "base/qv/game/registry/object_registry.h"
 #include "bench/median_reporter.h"
 
 namespace {
@@ -80,6 +83,53 @@ void UpdatePass(benchmark::State& state) {
 }
 BENCHMARK(UpdatePass)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
+// The walkers and shooters of the first two worlds, in turn: they walk, turn, jump, throw and fire on the map.
+const char* const kMonsterTypes[] = {"cpillar", "evil_cpillar", "monster", "spider", "bear",
+                                     "mouse",   "gun",          "cpillar", "mouse",  "fort"};
+
+// A 20 x 125 map (640 x 4000 pixels) with a floor under every fourth row and a wall at each end.
+MiniString MonsterLevelText() {
+  std::string text = "[\ninsect\n#\n";
+  for (int row = 0; row < kLevelHeight / 32; ++row)
+    text += row % 4 == 3 ? std::string(20, '{') + "\n" : "{" + std::string(18, '.') + "{\n";
+  return MiniString((text + "#\n]\n").c_str());
+}
+
+void MakeMonsterLevel(int count) {
+  DeleteAllObjects();
+  std::mt19937 random(2024);
+  std::uniform_int_distribution<int> across(2, 17);
+  for (int i = 0; i < count; ++i) {
+    // Standing on a floor: in view for the first ones, above or below it for the rest.
+    int floor = i < kInView ? 57 + 4 * (i % 3) : (i % 2 ? 3 + 4 * (i % 13) : 75 + 4 * (i % 12));
+    std::string block = std::string(kMonsterTypes[i % 10]) + "\nx=" + std::to_string(across(random)) +
+                        "\ny=" + std::to_string(floor - 1) + "\n";
+    GameObject* monster = CreateObject(kMonsterTypes[i % 10], PropertyBlock(MiniString(block.c_str())));
+    monster->vital_status = VITAL_ACTIVE;
+  }
+}
+
+void MonsterUpdatePass(benchmark::State& state) {
+  InitObjectTypes();
+  GameImpl* game = GetGameImpl();
+  Platform* map = new Platform(MonsterLevelText());
+  game->platform = map;
+  // The running game installs its own view reader when it is made.
+  SetViewRectReader(ReadView);
+  GameClock = LevelStartTime = 0;
+  MakeMonsterLevel(static_cast<int>(state.range(0)));
+  UpdateAllObjects(0.016f);
+  for (auto _ : state) {
+    GameClock += 0.016f;
+    benchmark::DoNotOptimize(UpdateAllObjects(0.016f));
+  }
+  state.counters["objects"] = static_cast<double>(ObjectList.Size());
+  DeleteAllObjects();
+  game->platform = nullptr;
+  delete map;
+}
+BENCHMARK(MonsterUpdatePass)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
 // Deleting a whole level, as every level change does.
 void DeleteLevel(benchmark::State& state) {
   for (auto _ : state) {
@@ -100,6 +150,10 @@ int main(int argc, char** argv) {
   for (const char* size : {"2000", "8000"}) {
     std::string key = std::string("DeleteLevel/") + size;
     if (reporter.Has(key)) printf("delete-level-us-%s %.2f\n", size, reporter.Time(key));
+  }
+  for (const char* size : {"500", "2000"}) {
+    std::string key = std::string("MonsterUpdatePass/") + size;
+    if (reporter.Has(key)) printf("monster-update-us-%s %.2f\n", size, reporter.Time(key));
   }
   for (const char* size : {"500", "8000", "2000"}) {
     std::string key = std::string("UpdatePass/") + size;

@@ -19,6 +19,7 @@
 #include "base/qv/game/game_context.h"
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/hero/hero_params.h"
+#include "base/qv/game/level/game_main.h"
 #include "base/qv/game/object_manager.h"
 #include "base/qv/game/platform.h"
 #include "base/qv/game/registry/object_registry.h"
@@ -88,6 +89,9 @@ void CheckWrittenBack(const std::string& where, const PropertyBlock& file, GameO
 TEST(GeneratedLevels, EveryLevelParsesIntoItsMapAndObjectsAndWritesItsBlocksBack) {
   ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
   InitObjectTypes();
+  // Monsters and the hero read the running game, whose first making installs its own service readers: it is made
+  // before the test's readers are set.
+  GetGameImpl();
   UtilImpl levelUtil;
   util = &levelUtil;
   SetGameServiceReaders(ReadUtil, ReadGraph);
@@ -156,6 +160,9 @@ bool ReadDisplayView(GameRect* view) {
 TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsPlaceholdersInView) {
   ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
   InitObjectTypes();
+  // Monsters and the hero read the running game, whose first making installs its own service readers: it is made
+  // before the test's readers are set.
+  GetGameImpl();
   UtilImpl levelUtil;
   util = &levelUtil;
   SetGameServiceReaders(ReadUtil, ReadGraph);

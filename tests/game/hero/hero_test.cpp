@@ -327,3 +327,139 @@ TEST_F(HeroLives, AnInvulnerableHeroIsDrawnHalfBlended) {
     Shot(invulnerable ? TOFFEEDEN_SHOT_DIR "/hero/invulnerable.bmp" : TOFFEEDEN_SHOT_DIR "/hero/opaque.bmp");
   }
 }
+
+namespace {
+
+constexpr uint32_t kDown = INPUT_DOWN;
+
+using HeroStates = HeroWorld;
+
+}  // namespace
+
+TEST_F(HeroStates, DownEndsARiseAndFlightMovesFreely) {
+  Load(OpenMap(20, 14), 10, 12);
+  Steps(10, kUp);
+  ASSERT_EQ(hero->status, HS_RISE);
+  float y = hero->y;
+  Step(kDown);
+  EXPECT_EQ(hero->status, HS_STAND) << "in the air";
+  EXPECT_EQ(hero->y, y);
+  Step();
+  EXPECT_EQ(hero->status, HS_FALL) << "and falls in the next step";
+  Steps(40);
+  EXPECT_EQ(hero->status, HS_STAND) << "landed";
+  EXPECT_EQ(hero->y, 384);
+
+  // Flight (a timed mode's state): the keys move the hero a step each way, with no gravity and no walls.
+  hero->status = HS_FLIGHT;
+  float x = hero->x;
+  y = hero->y;
+  Steps(10, kUp);
+  EXPECT_FLOAT_EQ(hero->y, y - 10 * kStep);
+  Steps(10);
+  EXPECT_FLOAT_EQ(hero->y, y - 10 * kStep) << "no gravity";
+  Steps(4, kLeft);
+  EXPECT_FLOAT_EQ(hero->x, x - 4 * kStep);
+  EXPECT_EQ(hero->facing, 2) << "flying left leaves the facing";
+  Step(kFire);
+  ASSERT_EQ(RainbowList.Size(), 1u);
+  EXPECT_FLOAT_EQ(RainbowList[0]->x, hero->prev_x - 110) << "thrown the way of the last horizontal key";
+  EXPECT_EQ(RainbowList[0]->dir, 1);
+
+  hero->status = HS_FALL;  // as the mode's end leaves it
+  Steps(40);
+  EXPECT_EQ(hero->status, HS_STAND);
+  EXPECT_EQ(hero->dir, 2) << "landing faces the way it faced before the flight";
+}
+
+TEST_F(HeroStates, TheHeroBlockTheSavedKeysTheListAndTheListener) {
+  HeroParams* params = game->hero_params;
+  params->duration_rainbow_create = 0.3f;
+  delete game->platform;
+  game->platform = new Platform(MiniString(LevelText(OpenMap(20, 14)).c_str()));
+  Hero* first = static_cast<Hero*>(CreateObject(
+      "hero", PropertyBlock(MiniString("hero\nx=0.3\ny=12\nstatus=4\ndir=left\nadd_speed=0.75\n"
+                                       "min_duration_rainbow_create=0.05\n"))));
+  EXPECT_EQ(first->status, HS_STAND);
+  EXPECT_EQ(first->dir, 2);
+  EXPECT_EQ(first->speed, 1.5f);
+  EXPECT_EQ(params->speed, 1.5f);
+  EXPECT_EQ(first->add_speed, 0.75f);
+  EXPECT_EQ(first->max_speed, 3.0f);
+  EXPECT_EQ(params->duration_rainbow_create, 0.3f) << "kept when the block has none";
+  EXPECT_EQ(params->min_duration_rainbow_create, 0.05f);
+  EXPECT_EQ(first->params, params);
+  EXPECT_EQ(first->draw_priority, 11000u);
+  EXPECT_EQ(first->vital_status, VITAL_ACTIVE);
+
+  Step();
+  EXPECT_EQ(first->x, 16) << "kept 16 pixels inside the level";
+  EXPECT_EQ(ListenerX, first->x) << "the sounds are heard from the hero";
+  EXPECT_EQ(ListenerY, first->y);
+
+  params->speed = 2.5f;
+  PropertyBlock saved;
+  EXPECT_TRUE(first->SaveProperties(saved));
+  EXPECT_EQ(saved.Name(), "hero");
+  EXPECT_EQ(saved.GetValue("speed"), "2.500000") << "the carried speed, not the object's own";
+
+  Hero* second = static_cast<Hero*>(CreateObject("hero", PropertyBlock(MiniString("hero\nspeed=2\n"))));
+  EXPECT_EQ(params->speed, 2.0f);
+  EXPECT_EQ(GetHeroCount(), 2);
+  EXPECT_EQ(GetHero(0), first);
+  EXPECT_EQ(GetHero(1), second);
+  EXPECT_EQ(GetHero(2), nullptr);
+  EXPECT_EQ(GetHero(-1), nullptr);
+  DeleteAllObjects();
+  EXPECT_EQ(GetHeroCount(), 0);
+}
+
+TEST_F(HeroStates, TheGirlHasHerOwnSheetsAndRainbows) {
+  Load(OpenMap(20, 14), 10, 12);
+  Sprite* boyStand = hero->sprite_stand;
+  Surface* boyRainbow = RainbowFrames[0];
+  ASSERT_TRUE(boyStand && boyRainbow);
+  DeleteAllObjects();
+
+  game->SetHeroType(1);
+  LoadRainbowFrames();
+  Load(OpenMap(20, 14), 10, 12);
+  Sprite* girlStand = GetGraph()->GetSprite("girl_ss", 4, 4);
+  EXPECT_EQ(hero->sprite_stand, girlStand);
+  EXPECT_NE(hero->sprite_stand, boyStand);
+  girlStand->Release();
+  Surface* girlRainbow = GetGraph()->GetSurface("s0000", true);
+  EXPECT_EQ(RainbowFrames[0], girlRainbow);
+  girlRainbow->Release();
+  Step(kFire);
+  ASSERT_EQ(RainbowList.Size(), 1u);
+  EXPECT_EQ(RainbowList[0]->growth_frames[0], RainbowFrames[0]);
+  game->SetHeroType(0);
+}
+
+TEST_F(HeroStates, GhostsTrailAMovingTranslucentHeroAndWingsShowInFlight) {
+  Load(OpenMap(20, 14), 10, 12);
+  Steps(3, kRight);
+  Surface* screen = display->GetScreen();
+  int left = TruncToInt(hero->x) - 32 - 48, top = TruncToInt(hero->y) - 32;
+  // The pixels of the hero's box and 48 pixels to its left, drawn over grey.
+  auto drawn = [&](bool moved, bool invulnerable, int status) {
+    hero->moved = moved;
+    hero->invulnerable = invulnerable;
+    hero->status = status;
+    screen->Fill(128, 128, 128);
+    hero->Draw();
+    std::vector<uint16_t> pixels;
+    for (int y = top; y < top + 64; ++y)
+      for (int x = left; x < left + 112; ++x) pixels.push_back(screen->GetPixel(x, y));
+    return pixels;
+  };
+  EXPECT_NE(drawn(true, true, HS_WALK), drawn(false, true, HS_WALK)) << "ghosts behind a translucent hero";
+  EXPECT_EQ(drawn(true, false, HS_WALK), drawn(false, false, HS_WALK)) << "none behind an opaque one";
+  // Facing right, the wings lie 44 pixels behind, to the left.
+  std::vector<uint16_t> flying = drawn(false, false, HS_FLIGHT), walking = drawn(false, false, HS_WALK);
+  bool wingsShown = false;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 40; ++x) wingsShown |= flying[size_t(y * 112 + x)] != walking[size_t(y * 112 + x)];
+  EXPECT_TRUE(wingsShown);
+}

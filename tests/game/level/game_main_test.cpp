@@ -6,9 +6,25 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/framework/util_impl.h"
 #include "game/level/game_fixture.h"
 
 namespace {
+
+// The engine's service with the music calls recorded; only the names given are found as music.
+class MusicRecordingUtil : public UtilImpl {
+ public:
+  explicit MusicRecordingUtil(std::vector<std::string> found) : found(std::move(found)) {}
+  bool PlayMusic(const char* name, int, bool loop) override {
+    calls.push_back(std::string(name) + (loop ? "" : " once"));
+    for (const std::string& music : found)
+      if (music == name) return true;
+    return false;
+  }
+  void StopMusic() override { calls.push_back("stop"); }
+  std::vector<std::string> found;
+  std::vector<std::string> calls;
+};
 
 std::vector<int> LoadedLevels() {
   std::vector<int> levels;
@@ -111,6 +127,27 @@ TEST_F(GameTest, AKeyEndsTheNewWorldsPictureAndAnotherTheFade) {
   Frame();
   EXPECT_EQ(game->state, GS_PLAY);
   EXPECT_FLOAT_EQ(LevelStartTime, GameClock);
+}
+
+TEST_F(GameTest, EachNewWorldChoosesItsMusicOrTheDefaultAndTheSameWorldKeepsIt) {
+  UseGeneratedLevels({"01.lev", "02.lev", "04.lev"});
+  MusicRecordingUtil music({"piratic"});
+  game->SetUtil(&music);
+  ASSERT_TRUE(game->NewGame());
+  EXPECT_EQ(music.calls, (std::vector<std::string>{"stop", "insect", "default"}));
+  for (const char* next : {"", "stop piratic"}) {
+    music.calls.clear();
+    ASSERT_TRUE(PlayFrom());
+    game->CompleteLevel();
+    Frame();
+    Frame();
+    std::string calls;
+    for (const std::string& call : music.calls) calls += (calls.empty() ? "" : " ") + call;
+    EXPECT_EQ(calls, next);
+  }
+  EXPECT_EQ(game->music_world, MiniString("piratic"));
+  game->EndGame();
+  game->SetUtil(GetUtil());
 }
 
 TEST_F(GameTest, GameOverIsSentOnceAndEndsTheGame) {

@@ -1,5 +1,7 @@
 // Saved games: the header and text the game writes, reading a save's name, a save and load round trip, and the
 // slots that must be refused without touching the running game.
+#include <cmath>
+
 #include "game/level/game_fixture.h"
 
 namespace {
@@ -12,6 +14,37 @@ std::string SaveOf(const std::string& levelText, int level) {
   size_t blocks = levelText.find('{');
   return header + levelText.substr(0, blocks) + "{\nsave_parameters\nname=test\nversion=1\nlevel=" +
          std::to_string(level) + "\nscore=100\nhero_type=1\n}\n" + levelText.substr(blocks);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at = text.find('\n'); at != std::string::npos; from = at + 1, at = text.find('\n', from))
+    lines.push_back(text.substr(from, at - from));
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+// The walking monsters take the loader's step too: in the second text each may stand one step of its speed
+// further along x; that x is taken over into the first so that everything else must be equal.
+void AllowMonsterSteps(std::string* first, const std::string& second, float stepSeconds) {
+  std::vector<std::string> a = Lines(*first), b = Lines(second);
+  if (a.size() != b.size()) return;
+  bool monster = false;
+  float speed = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == "{") monster = false;
+    if (a[i] == "go_type=2") monster = true;
+    if (a[i] == b[i] || !monster || a[i].rfind("x=", 0) != 0 || b[i].rfind("x=", 0) != 0) continue;
+    // The speed line follows x in the block.
+    for (size_t j = i; j < a.size() && a[j] != "}"; ++j)
+      if (a[j].rfind("speed=", 0) == 0) speed = std::stof(a[j].substr(6));
+    float moved = (std::stof(b[i].substr(2)) - std::stof(a[i].substr(2))) * 32;
+    if (std::fabs(moved) <= speed * 100 * stepSeconds + 0.001f) a[i] = b[i];
+  }
+  std::string joined;
+  for (size_t i = 0; i < a.size(); ++i) joined += (i ? "\n" : "") + a[i];
+  *first = joined;
 }
 
 class SavedGames : public GameTest {
@@ -112,13 +145,15 @@ TEST_F(SavedGames, LoadingASaveAndSavingAgainGivesTheSameTextButForTheLoadersOwn
   EXPECT_EQ(ReadTestFile("data/save/1.sav"), autoSave);
   ASSERT_TRUE(game->SaveGame(SavePath("3.sav").c_str(), "round"));
 
-  // The loader steps the level once by 0.01 s, and that step counts down the water's wait; nothing else moves.
+  // The loader steps the level once by 0.01 s, and that step counts down the water's wait and moves the walking
+  // monsters; nothing else moves.
   std::string first = SaveText("2.sav"), second = SaveText("3.sav");
   float wait = std::stof(SaveValue(first, "water", "wait_start"));
   std::string waitLine = "wait_start=" + SaveValue(first, "water", "wait_start");
   std::string waitAfter = "wait_start=" + std::string(StringFormat("%f", wait - 0.01f).CStr());
   ASSERT_NE(first.find(waitLine), std::string::npos);
   first.replace(first.find(waitLine), waitLine.size(), waitAfter);
+  AllowMonsterSteps(&first, second, 0.01f);
   EXPECT_EQ(first, second);
 
   // The game goes on from the save.

@@ -2,14 +2,14 @@
 // each does nothing until its part exists, which then takes its place here.
 #pragma once
 
+#include "base/qv/game/monsters/monster.h"
+
 class GameObject;
 
 // No boss bar lives yet, so no level is a boss level.
 inline bool AllBossesDead() { return true; }
 inline void ClearBossBars() {}
 inline void DrawFirstBossBar() {}
-// Every monster falls out of the level when the goal is reached.
-inline void ForAllMonsters(bool) {}
 inline void SetBubbleSurface(float) {}
 inline void SetBubbleSpeed(float, float) {}
 inline void RemoveAllBubbles() {}
