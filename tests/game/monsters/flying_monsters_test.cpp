@@ -27,16 +27,8 @@ void CalmHomeLeft(Monster* m) {
 TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
   // A 40 x 14 level; the hero stands at tile 20 (640, 384): the monsters near tile 12 are in view (so collided
   // and drawn) but out of its reach.
-  struct Line {
-    const char* type;
-    const char* world;
-    std::string blocks;
-    std::vector<MonsterMapCell> cells;
-    int frames;
-    std::function<void(Monster*)> setup;
-    std::function<void(Monster*, const Seen&)> check;
-  };
-  const Line lines[] = {
+
+  const TypeLine lines[] = {
       {"monster_flight", "insect", Block("monster_flight", 12, 6, "dir=left\nspeed=3\n"), {}, 50, CalmHomeLeft,
        [](Monster* m, const Seen&) {
          auto* f = static_cast<MonsterFlight*>(m);
@@ -157,17 +149,10 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_EQ(SeenCount(seen, "angel_milk_drops"), 4u) << "splashed into four drops";
        }},
   };
-  for (const Line& line : lines) {
+  for (const TypeLine& line : lines) {
     SCOPED_TRACE(line.type);
-    Play(line.world, FloorMap(40, 14, line.cells), line.blocks, 20, 12);
-    Monster* monster = Find(GetObjectRegistry().Find(line.type)->type->object_name.CStr());
+    Monster* monster = PlayLine(line, 20);
     ASSERT_NE(monster, nullptr);
-    EXPECT_NE(monster->sprite, nullptr) << "its sheet " << monster->sheet_name.CStr();
-    EXPECT_EQ(monster->vital_status, VITAL_ACTIVE);
-    if (line.setup) line.setup(monster);
-    Seen seen;
-    Watch(line.frames, &seen);
-    line.check(monster, seen);
     // Death by a rainbow for those still flying.
     if (Count(monster->name.CStr()) == 0) continue;
     uint32_t kills = TheHero()->params->kills;
@@ -338,5 +323,43 @@ TEST_F(Flyers, ACargoEndedWhileCarriedLeavesItsCarrierFlyingOnWithNothingUntilTh
     EXPECT_EQ(carrier->Cargo()->name, c.cargo);
     EXPECT_EQ(SeenCount(seen, "angel_milk_drops"), std::string(c.cargo) == "angel_milk" ? 4u : 0u)
         << "a milk carton splashes into four drops whichever way it ends";
+  }
+}
+
+TEST_F(Flyers, ShotsOfEachWorldsFlyersFlyingAndDying) {
+  struct World {
+    const char* name;
+    std::vector<const char*> types;
+  };
+  const World worlds[] = {
+      {"insect", {"monster_flight", "bee", "bird", "bug"}},
+      {"piratic", {"gull", "parrot", "barrel"}},
+      {"egypt", {"bomber_scull", "bomber_met"}},
+      {"caramel", {"angel", "angel_milk"}},
+  };
+  for (const World& world : worlds) {
+    SCOPED_TRACE(world.name);
+    std::string blocks;
+    float tile = 3;
+    for (const char* type : world.types) {
+      blocks += Block(type, tile, 4 + static_cast<float>(static_cast<int>(tile) % 4), "dir=right\n");
+      tile += 3.5f;
+    }
+    Play(world.name, FloorMap(20, 14), blocks, 18, 12);
+    for (GameObject* object : ObjectList)
+      if (Monster* monster = dynamic_cast<Monster*>(object)) CalmHomeLeft(monster);
+    Frames(15);
+    Shot(std::string("flyers_flying_") + world.name + ".bmp");
+    // Each one hit: the grey death arcs, the cargo's explosions in the air.
+    std::vector<Monster*> monsters;
+    for (GameObject* object : ObjectList)
+      if (Monster* monster = dynamic_cast<Monster*>(object)) monsters.push_back(monster);
+    for (Monster* monster : monsters) {
+      monster->immunity_timer = -1;
+      monster->life = 1;
+      monster->Hit();
+    }
+    Frames(10);
+    Shot(std::string("flyers_dying_") + world.name + ".bmp");
   }
 }

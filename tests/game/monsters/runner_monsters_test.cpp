@@ -23,16 +23,8 @@ void Calm(Monster* m) {
 
 TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
   // A 40 x 14 level; the hero stands at tile 20 (640, 384), the runners near tile 12 are in view.
-  struct Line {
-    const char* type;
-    const char* world;
-    std::string blocks;
-    std::vector<MonsterMapCell> cells;
-    int frames;
-    std::function<void(Monster*)> setup;
-    std::function<void(Monster*, const Seen&)> check;
-  };
-  const Line lines[] = {
+
+  const TypeLine lines[] = {
       {"golem", "egypt", Block("golem", 12, 12, "dir=left\nlife=5\n"), {}, 50, Calm,
        [](Monster* m, const Seen&) {
          EXPECT_NEAR(m->x, 384 - 100, 2) << "a walker's 100 pixels a second";
@@ -106,16 +98,10 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
          EXPECT_LE(caramel->last_walk_frame, 15);
        }},
   };
-  for (const Line& line : lines) {
+  for (const TypeLine& line : lines) {
     SCOPED_TRACE(line.type);
-    Play(line.world, FloorMap(40, 14, line.cells), line.blocks, 20, 12);
-    Monster* monster = Find(line.type);
+    Monster* monster = PlayLine(line, 20);
     ASSERT_NE(monster, nullptr);
-    EXPECT_NE(monster->sprite, nullptr) << "its sheet " << monster->sheet_name.CStr();
-    if (line.setup) line.setup(monster);
-    Seen seen;
-    Watch(line.frames, &seen);
-    line.check(monster, seen);
     // Two growing rainbows, the first in the rainbow's very middle: a runner is never stunned.
     uint32_t kills = TheHero()->params->kills;
     monster->immunity_timer = -1;
@@ -227,4 +213,45 @@ TEST_F(Runners, AMonkeyOutOfViewStillShootsButSilently) {
   ASSERT_FALSE(IsInViewRect(monkey));
   EXPECT_GE(SeenCount(seen, "horizontal_shot"), 2u);
   EXPECT_EQ(util.sounds.CountOf(monkey->shot_sound.handle), 0);
+}
+
+TEST_F(Runners, ShotsOfEachWorldsRunnersRunningAndDying) {
+  struct World {
+    const char* name;
+    std::vector<const char*> types;
+  };
+  const World worlds[] = {
+      {"egypt", {"golem", "mummy"}},
+      {"piratic", {"seaman", "monkey"}},
+      {"caramel", {"caramel"}},
+  };
+  for (const World& world : worlds) {
+    SCOPED_TRACE(world.name);
+    std::string blocks;
+    float tile = 3;
+    for (const char* type : world.types) {
+      blocks += Block(type, tile, 12, "dir=right\nspeed=0.3\n");
+      tile += 4;
+    }
+    Play(world.name, FloorMap(20, 14), blocks, 18, 12);
+    // Beside them in the pirates' world a fort's seaworm, still see-through.
+    if (std::string(world.name) == "piratic") SpawnMonster<MonsterSeaworm>(16, "seaman", 12 * 32.0f, kGround);
+    for (GameObject* object : ObjectList)
+      if (Monster* monster = dynamic_cast<Monster*>(object)) {
+        Calm(monster);
+        monster->start_x = 2000;
+      }
+    Frames(15);
+    Shot(std::string("runners_running_") + world.name + ".bmp");
+    std::vector<MonsterRunner*> runners;
+    for (GameObject* object : ObjectList)
+      if (MonsterRunner* runner = dynamic_cast<MonsterRunner*>(object)) runners.push_back(runner);
+    for (MonsterRunner* runner : runners) {
+      runner->immunity_timer = -1;
+      runner->life = 1;
+      runner->Hit();
+    }
+    Frames(10);
+    Shot(std::string("runners_dying_") + world.name + ".bmp");
+  }
 }
