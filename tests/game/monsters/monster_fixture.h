@@ -15,6 +15,7 @@
 #include "base/qv/game/monsters/shooting_monsters.h"
 #include "base/qv/game/monsters/walking_monsters.h"
 #include "base/qv/game/object_manager.h"
+#include "game/hero/hero_fixture.h"
 #include "game/level/game_fixture.h"
 
 // Every sound played, with the game clock at the time.
@@ -42,20 +43,6 @@ class RecordingSoundsUtil : public UtilImpl {
   SoundManager* GetSoundManager() override { return &sounds; }
   RecordingSoundManager sounds;
 };
-
-// A map of cols x rows, open, with an impassable floor in its last row and cells set by (col, row, char).
-struct MonsterMapCell {
-  int col;
-  int row;
-  char code;
-};
-inline std::vector<std::string> FloorMap(int cols, int rows, const std::vector<MonsterMapCell>& cells = {}) {
-  std::vector<std::string> map(static_cast<size_t>(rows), std::string(static_cast<size_t>(cols), '.'));
-  map.back() = std::string(static_cast<size_t>(cols), '{');
-  for (const MonsterMapCell& cell : cells)
-    map[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)] = cell.code;
-  return map;
-}
 
 // An object block at a place in tiles, with more keys as "key=value" lines.
 inline std::string Block(const std::string& type, float tileX, float tileY, const std::string& keys = "") {

@@ -19,7 +19,7 @@ constexpr float kFloorY = 384;
 }  // namespace
 
 TEST_F(MonsterPlay, TheBaseTimelineOfHitsDeathClampAndStun) {
-  Play("insect", FloorMap(24, 14),
+  Play("insect", OpenMap(24, 14),
        Block("monster", 14, 12, "life=2\nspeed=0\n") + Block("monster", 0.5f, 12, "speed=0\n") +
            Block("monster", 20, 12),
        7, 12);
@@ -121,7 +121,7 @@ TEST_F(MonsterPlay, RainbowsNearTheCentreAboveOrFallingActByTheirRules) {
       {"standing, touching from outside on the right: turned left and stunned", 100, 0, RAINBOW_RUN, MONSTER_WALK,
        true, 0, RAINBOW_RUN},
   };
-  Play("insect", FloorMap(24, 14), "", 2, 12);
+  Play("insect", OpenMap(24, 14), "", 2, 12);
   Hero* hero = TheHero();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,7 +148,7 @@ TEST_F(MonsterPlay, RainbowsNearTheCentreAboveOrFallingActByTheirRules) {
 
 TEST_F(MonsterPlay, TheIdleSoundPlaysOncePerPeriodAfterSixSecondsAndOnlyInView) {
   // The far monster is awake (within 800 pixels of the hero) but beyond the view grown by 200 pixels.
-  Play("insect", FloorMap(40, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 29, 12, "speed=0\n"), 7,
+  Play("insect", OpenMap(40, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 29, 12, "speed=0\n"), 7,
        12);
   Monster* inView = Find("monster", 0);
   Monster* outside = Find("monster", 1);
@@ -182,7 +182,7 @@ TEST_F(MonsterPlay, TheIdleSoundPlaysOncePerPeriodAfterSixSecondsAndOnlyInView) 
 }
 
 TEST_F(MonsterPlay, FallingOutSinksFadesAndEndsDeadMonstersRefuseIt) {
-  Play("insect", FloorMap(24, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 18, 12, "speed=0\n"), 3,
+  Play("insect", OpenMap(24, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 18, 12, "speed=0\n"), 3,
        12);
   Monster* sinking = Find("monster", 0);
   Monster* killed = Find("monster", 1);

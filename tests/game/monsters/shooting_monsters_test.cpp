@@ -16,7 +16,7 @@ constexpr float kGround = 384;
 }  // namespace
 
 TEST_F(MonsterPlay, RainbowsSpareDynamiteFadeSplintersAndDestroyShotsAndBombsForAKill) {
-  Play("piratic", FloorMap(24, 14), "", 2, 12);
+  Play("piratic", OpenMap(24, 14), "", 2, 12);
   Hero* hero = TheHero();
   struct Case {
     const char* what;
@@ -64,7 +64,7 @@ TEST_F(MonsterPlay, RainbowsSpareDynamiteFadeSplintersAndDestroyShotsAndBombsFor
 }
 
 TEST_F(MonsterPlay, ArcsRiseAQuarterOfTheirHeightAndLandBackAtTheirRange) {
-  Play("piratic", FloorMap(40, 14), "", 36, 12);
+  Play("piratic", OpenMap(40, 14), "", 36, 12);
   struct Case {
     const char* type;
     float dMin, dMax, hMin, hMax, speedMin, speedMax;
@@ -111,7 +111,7 @@ TEST_F(MonsterPlay, ArcsRiseAQuarterOfTheirHeightAndLandBackAtTheirRange) {
 
 TEST_F(MonsterPlay, TheGunFiresOneKernelAPauseAndIsHeardOnlyInView) {
   // Two guns pacing between walls: one in view, one beyond the view grown by 200 pixels but awake.
-  Play("piratic", FloorMap(40, 14, {{4, 12, '{'}, {10, 12, '{'}, {30, 12, '{'}, {36, 12, '{'}}),
+  Play("piratic", OpenMap(40, 14, {{4, 12, '{'}, {10, 12, '{'}, {30, 12, '{'}, {36, 12, '{'}}),
        Block("gun", 7, 12) + Block("gun", 33, 12), 14, 12);
   MonsterGun* seen = Find<MonsterGun>("gun", 0);
   MonsterGun* unseen = Find<MonsterGun>("gun", 1);
@@ -150,7 +150,7 @@ TEST_F(MonsterPlay, TheGunFiresOneKernelAPauseAndIsHeardOnlyInView) {
 }
 
 TEST_F(MonsterPlay, ASkullBombOfTheMetalBomberUsesTheMetalSheets) {
-  Play("egypt", FloorMap(24, 14), "", 2, 12);
+  Play("egypt", OpenMap(24, 14), "", 2, 12);
   MonsterScullBomb* bomb = SpawnMonster<MonsterScullBomb>(30, "scull_bomb", 384.0f, kGround, "metal");
   EXPECT_EQ(bomb->sheet_name, "metal_bomb");
   EXPECT_NE(bomb->sprite, nullptr);

@@ -43,7 +43,7 @@ TEST_F(MonsterTypes, EveryWalkingAndShootingTypePlaysByItsRules) {
     const char* type;  // the registered type under test, the first of its name in the level
     const char* world;
     std::string blocks;
-    std::vector<MonsterMapCell> cells;
+    std::vector<MapCell> cells;
     int frames;
     std::function<void(Monster*)> setup;  // may be empty
     std::function<void(Monster*, const Seen&)> check;
@@ -172,8 +172,8 @@ TEST_F(MonsterTypes, EveryWalkingAndShootingTypePlaysByItsRules) {
   };
   for (const Line& line : lines) {
     SCOPED_TRACE(line.type);
-    std::vector<MonsterMapCell> cells = line.cells;
-    Play(line.world, FloorMap(40, 14, cells), line.blocks, 34, 12);
+    std::vector<MapCell> cells = line.cells;
+    Play(line.world, OpenMap(40, 14, cells), line.blocks, 34, 12);
     // An alias ("spider") makes an object of its main row's name.
     Monster* monster = Find(GetObjectRegistry().Find(line.type)->type->object_name.CStr());
     ASSERT_NE(monster, nullptr);
@@ -188,7 +188,7 @@ TEST_F(MonsterTypes, EveryWalkingAndShootingTypePlaysByItsRules) {
 
 TEST_F(MonsterTypes, AFortTakesThreeHitsBecomesARuinReleasesOneSeawormAndNeverHurts) {
   // The hero stands against the fort.
-  Play("piratic", FloorMap(24, 14), Block("fort", 10, 11), 11, 12);
+  Play("piratic", OpenMap(24, 14), Block("fort", 10, 11), 11, 12);
   MonsterFort* fort = Find<MonsterFort>("fort");
   Hero* hero = TheHero();
   ASSERT_TRUE(fort && hero);
@@ -234,7 +234,7 @@ TEST_F(MonsterTypes, ShotsOfEachWorldsMonstersWalkingAndDying) {
                       std::string("speed=0.3\n") + (tile < 10 ? "dir=right\n" : "dir=left\n"));
       tile += std::string(type) == "fort" ? 4 : 3;
     }
-    Play(world.name, FloorMap(20, 14), blocks, 18, 12);
+    Play(world.name, OpenMap(20, 14), blocks, 18, 12);
     Frames(15);
     Shot(std::string("monsters_walking_") + world.name + ".bmp");
     // Each one killed: the death arc's grey dying frames. Hits make splinters, so the list is taken first.
@@ -257,7 +257,7 @@ TEST_F(MonsterTypes, ASaveInMidFightLoadsBackToTheSamePositionsAfterAHundredStep
   // loader's own step of 0.01 s is allowed between the two runs.
   std::string blocks = Block("monster", 6, 12) + Block("cpillar", 9, 12, "dir=right\n") + Block("mouse", 12, 12) +
                        Block("scarab", 15, 12) + Block("gum", 18, 12, "speed=1.5\n") + Block("monster", 22, 12);
-  Play("insect", FloorMap(40, 14, {{3, 12, '{'}}), blocks, 34, 12);
+  Play("insect", OpenMap(40, 14, {{3, 12, '{'}}), blocks, 34, 12);
   Frames(25);
   Monster* dying = Find("monster", 1);
   ASSERT_NE(dying, nullptr);
