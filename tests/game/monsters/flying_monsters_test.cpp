@@ -193,7 +193,7 @@ TEST_F(Flyers, RainbowsStunHoldTurnAndSendDownAFlyerButAFallingOneNeverHarmsIt) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Play("insect", FloorMap(40, 14), Block("bee", 12, 6, "dir=left\n"), 20, 12);
+    Play("insect", OpenMap(40, 14), Block("bee", 12, 6, "dir=left\n"), 20, 12);
     auto* bee = Find<MonsterFlight>("bee");
     ASSERT_NE(bee, nullptr);
     Frame(kStep);
@@ -225,7 +225,7 @@ TEST_F(Flyers, RainbowsStunHoldTurnAndSendDownAFlyerButAFallingOneNeverHarmsIt) 
 
 TEST_F(Flyers, AParrotsBarrelIsCarriedDroppedOverTheHeroAndExplodesOnLanding) {
   // The hero stands at tile 20; the parrot flies above it and lets go at once.
-  Play("piratic", FloorMap(40, 14), Block("parrot", 20, 5, "dir=left\n"), 20, 12);
+  Play("piratic", OpenMap(40, 14), Block("parrot", 20, 5, "dir=left\n"), 20, 12);
   auto* parrot = Find<MonsterParrot>("parrot");
   ASSERT_NE(parrot, nullptr);
   CalmHomeLeft(parrot);
@@ -282,7 +282,7 @@ TEST_F(Flyers, ACargoEndedWhileCarriedLeavesItsCarrierFlyingOnWithNothingUntilTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.carrier) + (c.byRainbow ? " rainbow" : " fall-out"));
-    Play(c.world, FloorMap(40, 14), Block(c.carrier, 12, 4, "dir=right\n"), 20, 12);
+    Play(c.world, OpenMap(40, 14), Block(c.carrier, 12, 4, "dir=right\n"), 20, 12);
     auto* carrier = Find<MonsterParrot>(c.carrier);
     ASSERT_NE(carrier, nullptr);
     CalmHomeLeft(carrier);
@@ -345,20 +345,13 @@ TEST_F(Flyers, ShotsOfEachWorldsFlyersFlyingAndDying) {
       blocks += Block(type, tile, 4 + static_cast<float>(static_cast<int>(tile) % 4), "dir=right\n");
       tile += 3.5f;
     }
-    Play(world.name, FloorMap(20, 14), blocks, 18, 12);
+    Play(world.name, OpenMap(20, 14), blocks, 18, 12);
     for (GameObject* object : ObjectList)
       if (Monster* monster = dynamic_cast<Monster*>(object)) CalmHomeLeft(monster);
     Frames(15);
     Shot(std::string("flyers_flying_") + world.name + ".bmp");
     // Each one hit: the grey death arcs, the cargo's explosions in the air.
-    std::vector<Monster*> monsters;
-    for (GameObject* object : ObjectList)
-      if (Monster* monster = dynamic_cast<Monster*>(object)) monsters.push_back(monster);
-    for (Monster* monster : monsters) {
-      monster->immunity_timer = -1;
-      monster->life = 1;
-      monster->Hit();
-    }
+    KillEvery();
     Frames(10);
     Shot(std::string("flyers_dying_") + world.name + ".bmp");
   }

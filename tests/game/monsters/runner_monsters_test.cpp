@@ -118,7 +118,7 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
 }
 
 TEST_F(Runners, AStandingRainbowAroundARunnerNeitherHoldsNorStunsIt) {
-  Play("egypt", FloorMap(40, 14), Block("golem", 12, 12, "dir=left\n"), 20, 12);
+  Play("egypt", OpenMap(40, 14), Block("golem", 12, 12, "dir=left\n"), 20, 12);
   Monster* golem = Find("golem");
   ASSERT_NE(golem, nullptr);
   Calm(golem);
@@ -133,7 +133,7 @@ TEST_F(Runners, AStandingRainbowAroundARunnerNeitherHoldsNorStunsIt) {
 }
 
 TEST_F(Runners, AFortsSeawormIgnoresRainbowsForItsFirstFiveSecondsYetHurtsTheHero) {
-  Play("piratic", FloorMap(40, 14), Block("fort", 12, 11), 20, 12);
+  Play("piratic", OpenMap(40, 14), Block("fort", 12, 11), 20, 12);
   MonsterFort* fort = Find<MonsterFort>("fort");
   ASSERT_NE(fort, nullptr);
   fort->life = 1;
@@ -155,10 +155,19 @@ TEST_F(Runners, AFortsSeawormIgnoresRainbowsForItsFirstFiveSecondsYetHurtsTheHer
   EXPECT_FALSE(worm->IsTranslucent());
   GrowingRainbowAt(worm, 20);
   EXPECT_EQ(worm->life, 1) << "and hit after that";
+  // See-through again, and walking into the hero: it hurts as any monster does.
+  worm->translucent_timer = 5;
+  worm->x = worm->prev_x = TheHero()->x;
+  bool hurt = false;
+  for (int i = 0; i < 10 && !hurt; ++i) {
+    Frame(kStep);
+    hurt = TheHero()->IsDying();
+  }
+  EXPECT_TRUE(hurt);
 }
 
 TEST_F(Runners, TheCaramelMonsterThrowsOneHeadOneAndAHalfSecondsIntoEachAttackHeardOnlyInView) {
-  Play("caramel", FloorMap(40, 14), Block("caramel", 12, 12, "dir=left\n"), 20, 12);
+  Play("caramel", OpenMap(40, 14), Block("caramel", 12, 12, "dir=left\n"), 20, 12);
   auto* caramel = Find<MonsterCaramel>("caramel");
   ASSERT_NE(caramel, nullptr);
   Calm(caramel);
@@ -202,7 +211,7 @@ TEST_F(Runners, TheCaramelMonsterThrowsOneHeadOneAndAHalfSecondsIntoEachAttackHe
 
 TEST_F(Runners, AMonkeyOutOfViewStillShootsButSilently) {
   // The view follows the hero at tile 14; the monkey at tile 38 is awake but outside the view.
-  Play("piratic", FloorMap(40, 14), Block("monkey", 38, 12, "dir=left\n"), 14, 12);
+  Play("piratic", OpenMap(40, 14), Block("monkey", 38, 12, "dir=left\n"), 14, 12);
   auto* monkey = Find<MonsterMonkey>("monkey");
   ASSERT_NE(monkey, nullptr);
   Calm(monkey);
@@ -233,7 +242,7 @@ TEST_F(Runners, ShotsOfEachWorldsRunnersRunningAndDying) {
       blocks += Block(type, tile, 12, "dir=right\nspeed=0.3\n");
       tile += 4;
     }
-    Play(world.name, FloorMap(20, 14), blocks, 18, 12);
+    Play(world.name, OpenMap(20, 14), blocks, 18, 12);
     // Beside them in the pirates' world a fort's seaworm, still see-through.
     if (std::string(world.name) == "piratic") SpawnMonster<MonsterSeaworm>(16, "seaman", 12 * 32.0f, kGround);
     for (GameObject* object : ObjectList)
@@ -243,14 +252,7 @@ TEST_F(Runners, ShotsOfEachWorldsRunnersRunningAndDying) {
       }
     Frames(15);
     Shot(std::string("runners_running_") + world.name + ".bmp");
-    std::vector<MonsterRunner*> runners;
-    for (GameObject* object : ObjectList)
-      if (MonsterRunner* runner = dynamic_cast<MonsterRunner*>(object)) runners.push_back(runner);
-    for (MonsterRunner* runner : runners) {
-      runner->immunity_timer = -1;
-      runner->life = 1;
-      runner->Hit();
-    }
+    KillEvery<MonsterRunner>();
     Frames(10);
     Shot(std::string("runners_dying_") + world.name + ".bmp");
   }

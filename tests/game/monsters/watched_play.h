@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/monsters/monster_fixture.h"
 
@@ -16,7 +17,7 @@ struct TypeLine {
   const char* type;  // the registered name (an alias makes an object of its main row's name)
   const char* world;
   std::string blocks;
-  std::vector<MonsterMapCell> cells;  // on a 40 x 14 floor map
+  std::vector<MapCell> cells;  // on a 40 x 14 floor map
   int frames;
   std::function<void(Monster*)> setup;  // may be empty
   std::function<void(Monster*, const Seen&)> check;
@@ -26,7 +27,7 @@ class WatchedPlay : public MonsterPlay {
  protected:
   // Plays the line with the hero standing at tile heroX of the floor; the monster after its check, or null.
   Monster* PlayLine(const TypeLine& line, float heroX) {
-    Play(line.world, FloorMap(40, 14, line.cells), line.blocks, heroX, 12);
+    Play(line.world, OpenMap(40, 14, line.cells), line.blocks, heroX, 12);
     Monster* monster = Find(GetObjectRegistry().Find(line.type)->type->object_name.CStr());
     EXPECT_NE(monster, nullptr);
     if (!monster) return nullptr;
@@ -54,6 +55,19 @@ class WatchedPlay : public MonsterPlay {
     Rainbow* rainbow = RainbowAt(monster->x + dx, monster->y, RAINBOW_CREATION, 0.3f);
     Frame(kStep);
     QueueRemoval(rainbow);
+  }
+
+  // Every object of the class hit once with its last life: the death arcs (and the cargo's explosions) begin.
+  template <class T = Monster>
+  void KillEvery() {
+    std::vector<T*> victims;
+    for (GameObject* object : ObjectList)
+      if (T* victim = dynamic_cast<T*>(object)) victims.push_back(victim);
+    for (T* victim : victims) {
+      victim->immunity_timer = -1;
+      victim->life = 1;
+      victim->Hit();
+    }
   }
 
   // The centre of a 64-pixel frame standing on the floor of a 14-row map.
