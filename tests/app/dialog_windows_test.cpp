@@ -63,10 +63,11 @@ TEST(DialogWindows, EscInPlayOpensTheInGameMenuAndStopsPlayASecondEscResumes) {
   Install();
   ASSERT_EQ(RunScript(kToHeroChoice + "at 18 key y press\nat 60 key space press\n"
                       "at 150 shot s/play.bmp\nat 152 key esc press\n"
-                      "at 156 shot s/menu_a.bmp\nat 206 shot s/menu_b.bmp\n"
-                      "at 210 key esc press\nat 250 shot s/play_a.bmp\nat 252 key right down\nat 300 shot s/play_b.bmp\n"
-                      "at 302 key right up\n"
-                      "at 310 key f10 press\n"),
+                      // Right held under the menu moves nothing; held after it, the hero walks.
+                      "at 156 shot s/menu_a.bmp\nat 160 key right down\nat 200 key right up\n"
+                      "at 206 shot s/menu_b.bmp\nat 210 key esc press\n"
+                      "at 250 shot s/play_a.bmp\nat 251 key right down\nat 300 shot s/play_b.bmp\n"
+                      "at 301 key right up\nat 310 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   Shot play("s/play.bmp"), menuA("s/menu_a.bmp"), menuB("s/menu_b.bmp"), playA("s/play_a.bmp"),
@@ -75,7 +76,7 @@ TEST(DialogWindows, EscInPlayOpensTheInGameMenuAndStopsPlayASecondEscResumes) {
   EXPECT_FALSE(menuA.SameBelowCursor(play)) << "the menu is shown";
   EXPECT_TRUE(menuA.SameBelowCursor(menuB)) << "50 passes later nothing has moved";
   EXPECT_FALSE(playA.SameBelowCursor(menuA)) << "the menu is gone";
-  EXPECT_FALSE(playA.SameBelowCursor(playB)) << "and play goes on: the hero walks";
+  EXPECT_FALSE(playA.SameBelowCursor(playB)) << "and play goes on";
   KeepShot("s/menu_a.bmp", "window_in_game_menu.bmp");
 }
 
@@ -133,4 +134,20 @@ TEST(DialogWindows, LevelCompleteAfterADebugCompletionLeadsToTheNextLevel) {
   EXPECT_FALSE(next.SameBelowCursor(complete));
   KeepShot("s/complete.bmp", "window_level_complete.bmp");
   KeepShot("s/next.bmp", "window_level_complete_next_level.bmp");
+}
+
+TEST(DialogWindows, CreditsAndTheExitEntryOfTheMainMenu) {
+  Install();
+  // The last entry asks the exit question; the one above it shows the credits.
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 10 shot s/menu.bmp\nat 12 key end press\nat 14 key enter press\n"
+                      "at 18 shot s/question.bmp\nat 20 key n press\n"
+                      "at 24 key up press\nat 26 key enter press\nat 30 shot s/credits.bmp\nat 32 key esc press\n"
+                      "at 36 shot s/back.bmp\nat 40 key f10 press\n"),
+            0)
+      << ReadTestFile("stderr.txt");
+  Shot menu("s/menu.bmp"), question("s/question.bmp"), credits("s/credits.bmp"), back("s/back.bmp");
+  EXPECT_FALSE(question.SameBelowCursor(menu));
+  EXPECT_FALSE(credits.SameBelowCursor(question));
+  EXPECT_EQ(SelectedRow(back), 5) << "back on the menu where it was left";
+  KeepShot("s/credits.bmp", "window_credits.bmp");
 }

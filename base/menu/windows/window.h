@@ -46,7 +46,7 @@ Surface* LoadedPicture(ImageHandle& picture);
 // The picture keyed at (x, y) into the shared surface when it loads; false only without the shared surface.
 bool DrawIntoSharedSurface(ImageHandle& picture, int32_t x, int32_t y);
 
-// Passes the command to WindowCommandSink when one is set; false without one.
+// The sink's answer to the command; false, and nothing sent, without a sink.
 bool SendWindowCommand(const char* name, const char* argument = nullptr);
 
 // The closing sequence; returns the window's OnClose result. A window opened by OnClose stays open.
