@@ -10,10 +10,13 @@
 #include "base/framework/frame_timer.h"
 #include "base/framework/hi_score_table.h"
 #include "base/framework/util.h"
+#include "base/menu/windows/game_windows.h"
 #include "base/menu/windows/save_slot_windows.h"
 #include "base/menu/windows/window.h"
+#include "base/platform/clock.h"
 #include "base/platform/key_state.h"
 #include "base/platform/window.h"
+#include "base/qv/game/hero/hero.h"
 #include "base/qv/game/level/game_main.h"
 #include "support/test_folder.h"
 
@@ -60,6 +63,51 @@ class GameOverWindowTest : public testing::Test {
 }  // namespace
 
 using namespace platform;
+
+// The hero's own road to the end: three lives on the panel, four hits, each death played out, and only the
+// fourth opens the window. The revival's invulnerability is cleared so that the next hit lands at once; the
+// clock moves 16 ms a frame, as in a scripted run.
+TEST_F(GameOverWindowTest, TheFourthDeathOfTheHeroOpensTheWindowAndNoEarlierOne) {
+  UseVirtualClock(TickCount(), CalendarTime());
+  ASSERT_TRUE(app.Command("new_game", "boy"));
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      AdvanceVirtualClock(16);
+      Frames(1);
+    }
+  };
+  // Space ends the loading picture; the hero plays only after it.
+  SetKeyDown(VK_SPACE, true);
+  frames(1);
+  SetKeyDown(VK_SPACE, false);
+  for (int frame = 0; frame < 1000 && GetGameImpl()->state != GS_PLAY; ++frame) frames(1);
+  ASSERT_EQ(GetGameImpl()->state, GS_PLAY);
+  Hero* hero = GetHero(0);
+  ASSERT_NE(hero, nullptr);
+  for (int death = 1; death <= 4; ++death) {
+    hero->invulnerable = false;
+    ASSERT_TRUE(hero->Hit()) << death;
+    EXPECT_FALSE(hero->Hit()) << death << ": a dying hero is not hit again";
+    // The death lasts about a second of the frame clock; the revival or the window follows it.
+    for (int frame = 0; frame < 1000 && CurrentWindow == nullptr && hero->IsDying(); ++frame) frames(1);
+    if (death < 4) {
+      frames(10);  // the game's step after an ending would have sent "game_over" by now
+      ASSERT_EQ(CurrentWindow, nullptr) << death;
+      EXPECT_FALSE(hero->IsDying()) << death << ": revived";
+      EXPECT_FALSE(GetGame()->IsGameOver()) << death;
+    }
+  }
+  frames(1);
+  ASSERT_NE(CurrentWindow, nullptr);
+  EXPECT_NE(dynamic_cast<GameOverWindow*>(CurrentWindow), nullptr);
+  EXPECT_EQ(app.GetState(), APP_GAME);
+  Press(VK_RETURN);  // restart the level: a fresh hero plays on
+  frames(3);
+  EXPECT_EQ(CurrentWindow, nullptr);
+  EXPECT_FALSE(GetGame()->IsGameOver());
+  ASSERT_NE(GetHero(0), nullptr);
+  EXPECT_FALSE(GetHero(0)->IsDying());
+}
 
 TEST_F(GameOverWindowTest, RestartLevelReloadsTheLevelAndPlayGoesOn) {
   LoseTheLastLife();
