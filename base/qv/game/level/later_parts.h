@@ -1,7 +1,9 @@
-// What the running game calls of the parts of play that come later (bosses, monsters, bubbles, the bonus note):
+// What the running game calls of the parts of play that come later (bosses, monsters):
 // each does nothing until its part exists, which then takes its place here.
 #pragma once
 
+#include "base/qv/game/bonuses/bonus.h"
+#include "base/qv/game/effects/bubble.h"
 #include "base/qv/game/monsters/monster.h"
 
 class GameObject;
@@ -10,8 +12,3 @@ class GameObject;
 inline bool AllBossesDead() { return true; }
 inline void ClearBossBars() {}
 inline void DrawFirstBossBar() {}
-inline void SetBubbleSurface(float) {}
-inline void SetBubbleSpeed(float, float) {}
-inline void RemoveAllBubbles() {}
-inline void ClearBonusNote() {}
-inline void SetBonusNoteFromBonus(GameObject*) {}
