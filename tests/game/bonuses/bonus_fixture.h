@@ -15,7 +15,7 @@
 class BonusPlay : public MonsterPlay {
  protected:
   // A 24 x 14 level: the floor's top at 416, the hero standing at (80, 384).
-  void PlayLevel(const std::string& blocks = "") { Play("insect", FloorMap(24, 14), blocks, 2.5f, 12); }
+  void PlayLevel(const std::string& blocks = "") { Play("insect", OpenMap(24, 14), blocks, 2.5f, 12); }
 
   // An object of a registered type with its centre moved to a place in pixels.
   GameObject* MakeAt(const char* type, float atX, float atY, const std::string& keys = "") {

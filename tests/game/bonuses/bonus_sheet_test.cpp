@@ -13,7 +13,7 @@
 
 TEST_F(BonusPlay, EveryBonusScoreItemStarAndChestStageDrawsItsOwnPicture) {
   // The hero stands off to the right, away from the sheet.
-  Play("insect", FloorMap(40, 20), "", 36, 18);
+  Play("insect", OpenMap(40, 20), "", 36, 18);
   std::vector<std::string> names;
   const ObjectRegistry& registry = GetObjectRegistry();
   for (uint32_t i = 0; i < registry.Size(); ++i) {

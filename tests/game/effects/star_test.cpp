@@ -107,7 +107,7 @@ TEST_F(BonusPlay, AStarTakenIsCountedByItsColourAndBurstsIntoFourToSixteenFires)
 TEST_F(BonusPlay, AFireKnocksOutTheFirstMonsterItMeetsPassesImmuneOnesAndEndsAtItsRangeOrTheEdge) {
   // A wide level: the fire to the right ends at its range, 600 pixels out. A ledge over the star holds the
   // immune monster; the hero stands near, since only what is in view collides.
-  Play("insect", FloorMap(60, 14, {{36, 9, '{'}, {37, 9, '{'}, {38, 9, '{'}}), "", 34.5f, 12);
+  Play("insect", OpenMap(60, 14, {{36, 9, '{'}, {37, 9, '{'}, {38, 9, '{'}}), "", 34.5f, 12);
   Monster* target = SpawnMonster<Monster>(0, "monster", PositionBlock("monster", 1000, kFloorY), "", true);
   Monster* immune = SpawnMonster<Monster>(0, "monster", PositionBlock("monster", 1200, 256), "", true);
   target->speed = immune->speed = 0;
