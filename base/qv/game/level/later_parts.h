@@ -1,5 +1,5 @@
-// What the running game calls of the parts of play that come later (bosses, monsters):
-// each does nothing until its part exists, which then takes its place here.
+// What the running game calls of the other parts of play: the bonus note, the bubbles and the monsters from their
+// own units; the boss bar does nothing until its part exists, which then takes its place here.
 #pragma once
 
 #include "base/qv/game/bonuses/bonus.h"
