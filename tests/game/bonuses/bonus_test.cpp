@@ -83,7 +83,7 @@ TEST_F(BonusPlay, EveryKindTakenByTheHeroOrAGrowingRainbowPaysAndActs) {
       {"ring: points per jump", "bonus_add_1000p_jump", kHero, 1000, "bonus", "+1000", nullptr,
        [&] {
          EXPECT_EQ(hero->mode, 3);
-         EXPECT_FLOAT_EQ(hero->mode_timer, 30);
+         EXPECT_NEAR(hero->mode_timer, 30, 0.1) << "the mode counts down from its start";
        }},
       {"yellow books: a shower of ten fruits", "bonus_yellow_books", kHero, 1000, "bonus", "+1000", nullptr,
        [&] { EXPECT_EQ(CountOfKind(GO_BONUS), 10); }},

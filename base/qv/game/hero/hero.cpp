@@ -90,6 +90,9 @@ bool Hero::Update() {
   GameImpl* game = GetGameImpl();
   if (!game->graph) return false;
   UpdateModes();
+  balls.centre_x = x;
+  balls.centre_y = y;
+  balls.Rotate(moved || facing == 2);
   game->CheckLevelGoal(x, y);
 
   if (invulnerable && mode != 5 && GameClock - state_time > revive_invulnerability) {
@@ -190,8 +193,6 @@ void Hero::OnKill(float killX, float killY) {
   params->kills += 1;
   GetGameImpl()->SpawnKillBonus(params->kills, killX, killY);
 }
-
-void Hero::UpdateModes() {}
 
 bool Hero::SaveProperties(PropertyBlock& block) {
   GameObject::SaveProperties(block);

@@ -8,6 +8,7 @@
 #include "base/common/property_block.h"
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/hero/hero_params.h"
+#include "base/qv/game/hero/protective_balls.h"
 
 class Rainbow;
 class Sprite;
@@ -48,11 +49,11 @@ class Hero : public GameObject {
   void UpdateCamera();
   // A monster killed by one of this hero's rainbows at (x, y).
   void OnKill(float killX, float killY);
-  // The timed modes' step; the modes themselves come with the power-ups.
+  // The timed modes' step, first in every Update.
   void UpdateModes();
 
-  // What the collected items do to the hero, counted in params. Each counter wraps at its reward's count (the
-  // reward drops come with the modes).
+  // What the collected items do to the hero, counted in params. Each counter wraps at its reward's count and
+  // then drops the reward beside the hero.
   bool AddLife(int count);  // at most 9 lives
   bool AddAcceleration();   // false once the speed is at max_speed
   bool AddRainbowShot();    // false once the shots are at their maximum
@@ -60,7 +61,9 @@ class Hero : public GameObject {
   bool AddYellowStar();     // true when the tenth came
   bool AddRedStar();
   bool AddDiamond(int colour);  // colours 0..6, red to violet; true when the third came
+  // Modes 1 to 6; starting one ends the running one first.
   bool StartMode(int newMode);
+  void EndMode();
   // The language text of a kind's counter, with the count including the item being taken.
   enum BonusTextKind { BONUS_TEXT_ACCELERATION, BONUS_TEXT_ADD_RAINBOW, BONUS_TEXT_FAST_RAINBOWS,
                        BONUS_TEXT_YELLOW_STARS, BONUS_TEXT_RED_STARS };
@@ -99,6 +102,7 @@ class Hero : public GameObject {
   MiniString params_name;
   HeroParams* params = nullptr;  // the "hero" entry of the parameter table; not owned
   PropertyBlock carried;          // handed to the next thrown rainbow
+  ProtectiveBalls balls;          // the ring of the protective mode
 
  private:
   // The steps of Update, in their order.

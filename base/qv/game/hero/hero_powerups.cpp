@@ -1,7 +1,10 @@
 // What collected items do to the hero: lives, speed, rainbows per throw, growing time, the star and diamond
 // counters, the start of a timed mode, and the texts of the bonus note.
+#include "base/common/property_block.h"
 #include "base/framework/text_table.h"
 #include "base/qv/game/hero/hero.h"
+#include "base/qv/game/level/game_main.h"
+#include "base/qv/game/registry/object_registry.h"
 
 namespace {
 
@@ -9,13 +12,24 @@ constexpr int kMaxLives = 9;
 constexpr int kPowerUpReward = 3;
 constexpr int kStarReward = 10;
 constexpr int kDiamondReward = 3;
-constexpr float kModeTime = 30;
 
 const char* const kBonusTextKeys[] = {"BonusTextHeroAcceleration", "BonusTextAddRainbow", "BonusTextFastRainbows",
                                       "BonusTextYellowStars", "BonusTextRedStars"};
 const char* const kDiamondTextKeys[] = {"red diamond",  "orange diamond", "yellow diamond", "green diamond",
                                         "blue diamond", "indigo diamond", "violet diamond"};
 constexpr int kColourCount = 7;
+const char* const kCaneNames[kColourCount] = {"bonus_red_cane",  "bonus_orange_cane", "bonus_yellow_cane",
+                                              "bonus_green_cane", "bonus_blue_cane",  "bonus_indigo_cane",
+                                              "bonus_violet_cane"};
+
+// The reward's centre appears up and to the right of the hero, and the panel's note asks the player to take it.
+void DropReward(const Hero& hero, const char* typeName) {
+  GameObject* reward = CreateObject(typeName, PropertyBlock());
+  if (!reward) return;
+  reward->x = reward->prev_x = hero.x + 32;
+  reward->y = reward->prev_y = hero.y - 64;
+  GetGameImpl()->ShowDroppedBonus(reward);
+}
 
 // Looked up once, the first time a key is needed; the text table has already refused unsafe formats.
 const MiniString& KeptText(const char* key, MiniString* kept, bool* looked) {
@@ -52,7 +66,7 @@ bool Hero::AddLife(int count) {
 
 bool Hero::AddAcceleration() {
   if (!params) return false;
-  CountTowards(&params->count_acceleration, kPowerUpReward);
+  if (CountTowards(&params->count_acceleration, kPowerUpReward)) DropReward(*this, "bonus_add_100p_rainbow");
   if (params->speed >= max_speed) return false;
   params->speed += add_speed;
   if (params->speed > max_speed) params->speed = max_speed;
@@ -61,7 +75,7 @@ bool Hero::AddAcceleration() {
 
 bool Hero::AddRainbowShot() {
   if (!params) return false;
-  CountTowards(&params->count_add_rainbow, kPowerUpReward);
+  if (CountTowards(&params->count_add_rainbow, kPowerUpReward)) DropReward(*this, "bonus_add_10p_step");
   if (params->rainbow_shot_count >= params->rainbow_shot_max) return false;
   ++params->rainbow_shot_count;
   return true;
@@ -69,7 +83,7 @@ bool Hero::AddRainbowShot() {
 
 bool Hero::SpeedUpRainbows() {
   if (!params) return false;
-  CountTowards(&params->count_fast_rainbows, kPowerUpReward);
+  if (CountTowards(&params->count_fast_rainbows, kPowerUpReward)) DropReward(*this, "bonus_add_1000p_jump");
   if (params->duration_rainbow_create > params->min_duration_rainbow_create) {
     float shorter = params->duration_rainbow_create - params->add_duration_rainbow_create;
     params->duration_rainbow_create =
@@ -80,18 +94,22 @@ bool Hero::SpeedUpRainbows() {
   return false;
 }
 
-bool Hero::AddYellowStar() { return params && CountTowards(&params->count_yellow_stars, kStarReward); }
+bool Hero::AddYellowStar() {
+  if (!params || !CountTowards(&params->count_yellow_stars, kStarReward)) return false;
+  DropReward(*this, "bonus_yellow_books");
+  return true;
+}
 
-bool Hero::AddRedStar() { return params && CountTowards(&params->count_red_stars, kStarReward); }
+bool Hero::AddRedStar() {
+  if (!params || !CountTowards(&params->count_red_stars, kStarReward)) return false;
+  DropReward(*this, "bonus_blue_books");
+  return true;
+}
 
 bool Hero::AddDiamond(int colour) {
   int32_t* counter = params ? DiamondCounter(params, colour) : nullptr;
-  return counter && CountTowards(counter, kDiamondReward);
-}
-
-bool Hero::StartMode(int newMode) {
-  mode_timer = kModeTime;
-  mode = newMode;
+  if (!counter || !CountTowards(counter, kDiamondReward)) return false;
+  DropReward(*this, kCaneNames[colour]);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "base/qv/game/game.h"
 #include "base/qv/game/hero/hero_params.h"
 #include "base/qv/game/level/bonus_control.h"
+#include "base/qv/game/monsters/monster.h"
 #include "base/qv/game/sound/sound_sample.h"
 
 class Display;
@@ -91,6 +92,7 @@ class GameImpl : public Game {
   bool SendCommand(const char* command, const char* argument);
   void SpawnKillBonus(int kills, float atX, float atY);
   void ShowDroppedBonus(GameObject* object);
+  void DrawBonusNote();
   void HideDroppedBonus();
 
   const MiniString& GetHeroName() const { return hero_name; }
@@ -115,6 +117,7 @@ class GameImpl : public Game {
   bool UpdateWater();
   bool StartFlood();
   bool DrawWater();
+  void MakeBubble(int line);  // somewhere in the view's reach below the line
 
   // Init: the play screen's pictures, fonts and sounds the first time, the "hero" parameters reset every time.
   void Init();
@@ -171,6 +174,7 @@ class GameImpl : public Game {
   SoundSample load_level_sound;
   SoundSample flood_sound;
   int water_row = 0;
+  RandomMoment bubble_moment{0.2f, 0};  // one bubble at a random moment of every 0.2 s of the flood
   float wake_timer = -1;
   int hero_type = 0;
   MiniString hero_name = "boy";

@@ -3,6 +3,7 @@
 #include "base/directdrawgraph/display.h"
 #include "base/directdrawgraph/font.h"
 #include "base/directdrawgraph/graph.h"
+#include "base/directdrawgraph/sprite.h"
 #include "base/directdrawgraph/surface.h"
 #include "base/directdrawgraph/tiles.h"
 #include "base/framework/text_table.h"
@@ -10,7 +11,7 @@
 #include "base/qv/game/hero/hero_params.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/level/game_resources.h"
-#include "base/qv/game/level/later_parts.h"
+#include "base/qv/game/bonuses/bonus.h"
 
 namespace {
 
@@ -48,10 +49,40 @@ bool GameImpl::DrawInfoPanel(bool force) {
   bool red = RedPhase(kill_blink_timer, false);
   DrawPanelText(192 - GetPanelX(), 32, StringFormat("%05d ", kills).CStr(), 255, red ? 0 : 255, red ? 0 : 255,
                 middle_font);
+  DrawBonusNote();
   if (display)
     display->DrawToBack(GetPanelX(), 480 - static_cast<int>(panel_surface->GetHeight()) - GetPanelY(), panel_surface,
                         nullptr);
   return true;
+}
+
+// The last dropped or taken bonus: its picture, then the call to take it while the note runs, else its lines.
+void GameImpl::DrawBonusNote() {
+  Sprite* picture = GetBonusNotePicture();
+  Surface* image = GetBonusNoteImage();
+  if (!picture || !image) return;
+  int width = static_cast<int>(picture->GetFrameWidth());
+  int height = static_cast<int>(picture->GetFrameHeight());
+  int columns = picture->GetCols() > 0 ? static_cast<int>(picture->GetCols()) : 1;
+  int index = GetBonusNoteValue();
+  Rect part{width * (index % columns), height * (index / columns), width * (index % columns) + width,
+            height * (index / columns) + height};
+  panel_surface->Blt(303 - GetPanelX(), 18, image, &part, true);
+  if (note_timer >= 0) {
+    static MiniString* call = new MiniString(GetText("take the cool thing!"));
+    bool red = RedPhase(note_timer, true);
+    DrawPanelText(352 - GetPanelX(), 22, call->CStr(), 255, red ? 0 : 255, red ? 0 : 255, small_font);
+    return;
+  }
+  const char* text = GetBonusNoteText().CStr();
+  for (int line = 0; *text; ++line) {
+    const char* end = text;
+    while (*end && *end != '\n') ++end;
+    if (end > text)
+      DrawPanelText(352 - GetPanelX(), 12 + 20 * line, MiniString(text, static_cast<uint32_t>(end - text)).CStr(), 255,
+                    255, 255, small_font);
+    text = *end ? end + 1 : end;
+  }
 }
 
 bool GameImpl::DrawLevelPlate() {

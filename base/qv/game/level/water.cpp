@@ -4,17 +4,44 @@
 #include "base/directdrawgraph/sprite.h"
 #include "base/directdrawgraph/surface.h"
 #include "base/directdrawgraph/tiles.h"
+#include "base/qv/game/effects/bubble.h"
+#include "base/qv/game/effects/show_label.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/level/game_main.h"
-#include "base/qv/game/level/later_parts.h"
+#include "base/qv/game/object_manager.h"
 #include "base/qv/game/platform.h"
+#include "base/qv/game/registry/object_registry.h"
 
-// The warning caption, the bubbles and drowning come with the effect objects; the countdown, the rise, the
-// sounds and the picture are here.
+namespace {
+
+// Everything with a larger y than the water line is under water; a drowned hero ends the game whatever his lives.
+void DrownBelowWater(GameObject* object, int line) {
+  if (object->y <= static_cast<float>(line)) return;
+  object->Hit();
+  if (object->go_type == GO_HERO) GetGameImpl()->GameOver();
+}
+
+}  // namespace
+
+void GameImpl::MakeBubble(int line) {
+  Rect view;
+  GetDisplay()->GetViewRect(&view);
+  float left = view.left - 500 > 0 ? static_cast<float>(view.left - 500) : 0;
+  float right = static_cast<float>(view.right + 500 < world_width ? view.right + 500 : world_width);
+  float top = static_cast<float>(line + 80);
+  float bottom = static_cast<float>(line + 480 < world_height ? line + 480 : world_height);
+  float atX = left + RandomFraction() * (right - left);
+  float atY = top + RandomFraction() * (bottom - top);
+  FinishCreatedObject(NewGameObject<Bubble>(atX, atY, RandomBelow(4)), GO_BUBBLE, 0, MiniString("bubble"));
+}
+
 bool GameImpl::UpdateWater() {
   wait_start -= dt;
   if (wait_start > 0) {
-    if (prev_wait_start > 5 && wait_start < 5) hurry_up_sound.Play(255, 0, false);
+    if (prev_wait_start > 5 && wait_start < 5) {
+      FinishCreatedObject(NewGameObject<ShowLabel>("info_hurry_up", 8.0f), GO_LABEL, 0, MiniString("show_label"));
+      hurry_up_sound.Play(255, 0, false);
+    }
     prev_wait_start = wait_start;
   } else {
     StartFlood();
@@ -26,6 +53,9 @@ bool GameImpl::UpdateWater() {
   int line = world_height - static_cast<int>(water_height);
   SetBubbleSurface(static_cast<float>(line + 16));
   SetBubbleSpeed(water_speed < 0.5f ? 10 : water_speed, 1.0f);
+  if (bubble_moment.Fires() && GetDisplay()) MakeBubble(line);
+  ForEachObjectOfType(DrownBelowWater, GO_MONSTER, line);
+  ForEachObjectOfType(DrownBelowWater, GO_HERO, line);
   int row = line / 32;
   if (row != water_row) {
     water_row = row;
