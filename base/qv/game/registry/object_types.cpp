@@ -2,8 +2,10 @@
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/hero/rainbow.h"
+#include "base/qv/game/monsters/cocoon.h"
 #include "base/qv/game/monsters/monster.h"
 #include "base/qv/game/monsters/shooting_monsters.h"
+#include "base/qv/game/monsters/wand.h"
 #include "base/qv/game/monsters/walking_monsters.h"
 #include "base/qv/game/registry/object_registry.h"
 #include "base/qv/game/registry/placeholder_object.h"
@@ -38,8 +40,8 @@ const TypeRow kLeadingTypes[] = {
     {"bug", "monster_bug", GO_MONSTER, 6, NewPlaceholderObject, false},
     {"monster_boss_spider", nullptr, GO_MONSTER, 7, NewPlaceholderObject, false},
     {"boss_spider", "monster_boss_spider", GO_MONSTER, 7, NewPlaceholderObject, false},
-    {"cocon", nullptr, GO_GENERATOR, 45, NewPlaceholderObject, false},
-    {"cocon_scarab", nullptr, GO_GENERATOR, 46, NewPlaceholderObject, false},
+    {"cocon", nullptr, GO_GENERATOR, 45, NewMonsterCoconGen, false},
+    {"cocon_scarab", nullptr, GO_GENERATOR, 46, NewMonsterCoconScarabGen, false},
     {"star", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
     {"star0", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
     {"star1", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
@@ -82,8 +84,8 @@ const TypeRow kLeadingTypes[] = {
     {"caramel_head", nullptr, GO_MONSTER, 37, NewMonsterOf<MonsterCaramelHead>, false},
     {"caramel", nullptr, GO_MONSTER, 38, NewPlaceholderObject, false},
     {"bear", nullptr, GO_MONSTER, 39, NewMonsterOf<MonsterBear>, false},
-    {"wand", nullptr, GO_WAND, 0, NewPlaceholderObject, false},
-    {"wand_left", nullptr, GO_WAND, 0, NewPlaceholderObject, false},
+    {"wand", nullptr, GO_WAND, 0, NewWand, false},
+    {"wand_left", nullptr, GO_WAND, 0, NewWandLeft, false},
     {"boss_caramel", nullptr, GO_MONSTER, 40, NewPlaceholderObject, false},
     {"bonus", nullptr, GO_BONUS, 0, NewPlaceholderObject, false},
     {"bonus_add_life", nullptr, GO_BONUS, 47, NewPlaceholderObject, false},
