@@ -2,14 +2,11 @@
 // each does nothing until its part exists, which then takes its place here.
 #pragma once
 
+#include "base/qv/game/monsters/bosses.h"
 #include "base/qv/game/monsters/monster.h"
 
 class GameObject;
 
-// No boss bar lives yet, so no level is a boss level.
-inline bool AllBossesDead() { return true; }
-inline void ClearBossBars() {}
-inline void DrawFirstBossBar() {}
 inline void SetBubbleSurface(float) {}
 inline void SetBubbleSpeed(float, float) {}
 inline void RemoveAllBubbles() {}
