@@ -1,7 +1,9 @@
 // Clipping and the per-pixel loops of every blit. The loops are written as selects over whole rows, with no
-// branch per pixel, so that the compiler turns them into vector code.
+// branch per pixel, so that the compiler turns them into vector code; keyed copies from a loaded picture move
+// its opaque spans instead, where its rows have long ones.
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "base/common/fatal.h"
 #include "base/directdrawgraph/graph_creator.h"
@@ -49,7 +51,7 @@ void TintRow(uint16_t* target, const uint16_t* source, int32_t n, const Format& 
   }
 }
 
-void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t halfMask, uint16_t key) {
+__attribute__((always_inline)) inline void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t halfMask, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i], d = target[i];
     uint16_t half = static_cast<uint16_t>(((s & halfMask) >> 1) + ((d & halfMask) >> 1));
@@ -59,7 +61,7 @@ void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t 
 
 // d + a * (s - d) / 256, the division rounding toward zero.
 template <class Channel>
-inline uint16_t BlendChannel(uint16_t s, uint16_t d, const Channel& c, int16_t alpha) {
+__attribute__((always_inline)) inline uint16_t BlendChannel(uint16_t s, uint16_t d, const Channel& c, int16_t alpha) {
   int16_t sv = static_cast<int16_t>((s & c.mask) >> c.shift);
   int16_t dv = static_cast<int16_t>((d & c.mask) >> c.shift);
   int16_t step = static_cast<int16_t>(static_cast<int16_t>(alpha * static_cast<int16_t>(sv - dv)) / 256);
@@ -67,17 +69,37 @@ inline uint16_t BlendChannel(uint16_t s, uint16_t d, const Channel& c, int16_t a
 }
 
 template <class Format>
-inline uint16_t BlendPixel(uint16_t s, uint16_t d, const Format& f, int16_t alpha) {
+__attribute__((always_inline)) inline uint16_t BlendPixel(uint16_t s, uint16_t d, const Format& f, int16_t alpha) {
   return BlendChannel(s, d, f.red, alpha) | BlendChannel(s, d, f.green, alpha) | BlendChannel(s, d, f.blue, alpha);
 }
 
 template <class Format>
-void BlendRow(uint16_t* target, const uint16_t* source, int32_t n, const Format& f, int16_t alpha, uint16_t key) {
+__attribute__((always_inline)) inline void BlendRow(uint16_t* target, const uint16_t* source, int32_t n,
+                                                    const Format& f, int16_t alpha, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i], d = target[i];
     uint16_t blended = BlendPixel(s, d, f, alpha);
     target[i] = s == key ? d : blended;
   }
+}
+
+template <class Format>
+__attribute__((always_inline)) inline void BlendRows(const BlitArea& a, const Format& f, uint8_t alpha,
+                                                     uint16_t key) {
+  for (int32_t r = 0; r < a.height; ++r) {
+    uint16_t* d = a.target + size_t(r) * a.targetStride;
+    const uint16_t* s = a.source + size_t(r) * a.sourceStride;
+    // 127, not 128, is the cheap halving: callers rely on its exact values.
+    if (alpha == 127)
+      HalfBlendRow(d, s, a.width, f.halfMask, key);
+    else
+      BlendRow(d, s, a.width, f, alpha, key);
+  }
+}
+
+// Water and rainbows blend every frame: the usual format gets the wider build.
+WIDER_VECTOR_BUILD void BlendRows565(const BlitArea& a, uint8_t alpha, uint16_t key) {
+  BlendRows(a, Format565{}, alpha, key);
 }
 
 // An opacity of 0 leaves the target as it is through the formula itself, so no pixel needs a test.
@@ -86,22 +108,167 @@ void AlphaMapRow(uint16_t* target, const uint16_t* source, const uint8_t* opacit
   for (int32_t i = 0; i < n; ++i) target[i] = BlendPixel(source[i], target[i], f, opacity[i]);
 }
 
-// Short rows (tiles, glyphs, sprite frames) are copied in place, 16 bytes at a time: a library call per row
-// costs more than the copy itself. Long rows go to the library's copy.
-inline void CopyRow(uint16_t* target, const uint16_t* source, int32_t n) {
-  typedef uint16_t Block __attribute__((vector_size(16)));
+
+typedef uint16_t Block32 __attribute__((vector_size(32)));  // 16 pixels
+typedef uint16_t Block16 __attribute__((vector_size(16)));  // 8 pixels
+
+// Blocks go by reference: a wide vector passed by value would change the calling convention between builds.
+template <class Block>
+__attribute__((always_inline)) inline void MoveBlockAt(uint16_t* target, const uint16_t* source, int32_t at) {
+  Block block;
+  memcpy(&block, source + at, sizeof block);
+  memcpy(target + at, &block, sizeof block);
+}
+
+// Moves n pixels in whole blocks, the last one ending at the span's end; it may cover pixels that the block
+// before it wrote already, with the same values, which costs less than a tail pixel by pixel.
+template <class Block>
+__attribute__((always_inline)) inline void MoveBlocks(uint16_t* target, const uint16_t* source, int32_t n) {
   constexpr int32_t kPerBlock = int32_t(sizeof(Block) / sizeof(uint16_t));
-  if (n > 16 * kPerBlock) {
-    memcpy(target, source, size_t(n) * sizeof(uint16_t));
+  for (int32_t i = 0; i + kPerBlock < n; i += kPerBlock) MoveBlockAt<Block>(target, source, i);
+  MoveBlockAt<Block>(target, source, n - kPerBlock);
+}
+
+// One opaque span of a row, source and target being different pictures.
+__attribute__((always_inline)) inline void CopySpan(uint16_t* target, const uint16_t* source, int32_t n) {
+  if (n >= 16)
+    MoveBlocks<Block32>(target, source, n);
+  else if (n >= 8)
+    MoveBlocks<Block16>(target, source, n);
+  else if (n >= 4)
+    MoveBlocks<uint64_t>(target, source, n);
+  else if (n >= 2)
+    MoveBlocks<uint32_t>(target, source, n);
+  else
+    target[0] = source[0];
+}
+
+// The block of the target at `at` with the source's pixels put in where they are not the key.
+template <class Block>
+__attribute__((always_inline)) inline void SelectBlock(Block& result, uint16_t* target, const uint16_t* source,
+                                                       int32_t at, uint16_t key) {
+  Block s, d;
+  memcpy(&s, source + at, sizeof s);
+  memcpy(&d, target + at, sizeof d);
+  Block isKey = reinterpret_cast<Block>(s == key);
+  result = (d & isKey) | (s & ~isKey);
+}
+
+template <class Block>
+__attribute__((always_inline)) inline void SelectBlockAt(uint16_t* target, const uint16_t* source, int32_t at,
+                                                         uint16_t key) {
+  Block result;
+  SelectBlock(result, target, source, at, key);
+  memcpy(target + at, &result, sizeof result);
+}
+
+// The keyed select over n pixels of two different pictures, in whole blocks. The last block ends at n and
+// may select pixels again that the block before it did: the source is unchanged, so they come out the same.
+// It is worked out before the others are stored, so that no load waits on a store it overlaps.
+template <class Block>
+__attribute__((always_inline)) inline void SelectBlocks(uint16_t* target, const uint16_t* source, int32_t n,
+                                                        uint16_t key) {
+  constexpr int32_t kPerBlock = int32_t(sizeof(Block) / sizeof(uint16_t));
+  int32_t lastAt = n - kPerBlock;
+  Block last;
+  SelectBlock(last, target, source, lastAt, key);
+  for (int32_t i = 0; i < lastAt; i += kPerBlock) SelectBlockAt<Block>(target, source, i, key);
+  memcpy(target + lastAt, &last, sizeof last);
+}
+
+__attribute__((always_inline)) inline void SelectSpan(uint16_t* target, const uint16_t* source, int32_t n,
+                                                      uint16_t key) {
+  if (n >= 16)
+    SelectBlocks<Block32>(target, source, n, key);
+  else if (n >= 8)
+    SelectBlocks<Block16>(target, source, n, key);
+  else
+    CopyRowKeyed(target, source, n, key);
+}
+
+// Selects the rows that have anything opaque in the columns, whole.
+__attribute__((always_inline)) inline void NarrowRows(const BlitArea& a, uint16_t key, const OpaqueSpans& spans,
+                                                      uint32_t column, uint32_t row) {
+  const uint16_t* s = a.source;
+  uint16_t* d = a.target;
+  const uint32_t sourceStride = a.sourceStride, targetStride = a.targetStride;
+  const int32_t width = a.width, height = a.height;
+  const uint32_t right = column + uint32_t(width);
+  // Held apart too: the extents of the clipped rows lie one after another.
+  const OpaqueSpan* extent = &spans.RowExtent(row);
+  for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride, ++extent) {
+    if (extent->begin >= right || extent->end <= column) continue;
+    SelectSpan(d, s, width, key);
+  }
+}
+
+// Up to this clipped width (sprite frames, tiles, glyphs) a keyed copy selects whole rows: a fixed count of
+// blocks per row keeps every branch predictable, which gains more than skipping key pixels inside the row.
+constexpr int32_t kNarrowBlit = 64;
+
+// The keyed copy from another picture. With spans, a narrow copy skips the rows that have nothing opaque in
+// its columns and selects the others whole; a wide one copies the parts of each row's spans inside its
+// columns and leaves the rest unread, except in rows of short spans, which take the select. The source
+// rectangle starts at column and row of the picture the spans describe.
+WIDER_VECTOR_BUILD void CopyKeyedRows(const BlitArea& a, uint16_t key, const OpaqueSpans* spans, uint32_t column,
+                                      uint32_t row) {
+  // Held apart from the area, which the stores below could otherwise be taken to change.
+  const uint16_t* s = a.source;
+  uint16_t* d = a.target;
+  const uint32_t sourceStride = a.sourceStride, targetStride = a.targetStride;
+  const int32_t width = a.width, height = a.height;
+  const uint32_t right = column + uint32_t(width);
+  if (!spans) {
+    for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) SelectSpan(d, s, width, key);
     return;
   }
-  int32_t i = 0;
-  for (; i + kPerBlock <= n; i += kPerBlock) {
-    Block block;
-    memcpy(&block, source + i, sizeof block);
-    memcpy(target + i, &block, sizeof block);
+  if (width <= kNarrowBlit) {
+    NarrowRows(a, key, *spans, column, row);
+    return;
   }
-  for (; i < n; ++i) target[i] = source[i];
+  for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) {
+    uint32_t y = row + uint32_t(r);
+    if (spans->IsSelectRow(y)) {
+      SelectSpan(d, s, width, key);
+      continue;
+    }
+    const OpaqueSpan* span = spans->RowBegin(y);
+    const OpaqueSpan* end = spans->RowEnd(y);
+    while (span != end && span->end <= column) ++span;
+    for (; span != end && span->begin < right; ++span) {
+      uint32_t from = span->begin > column ? span->begin : column;
+      uint32_t to = span->end < right ? span->end : right;
+      CopySpan(d + (from - column), s + (from - column), int32_t(to - from));
+    }
+  }
+}
+
+template <int kBlocks>
+__attribute__((always_inline)) inline void MoveWhole(uint16_t* target, const uint16_t* source) {
+  for (int32_t i = 0; i < kBlocks * 16; i += 16) MoveBlockAt<Block32>(target, source, i);
+}
+
+// Above this width a row goes to the library's copy.
+constexpr int32_t kLongRow = 256;
+
+// The unkeyed copy between two different pictures. Short rows (tiles, glyphs, sprite frames) move in blocks in
+// place, the usual widths in loops of a known length: a library call per row costs more than the copy itself.
+WIDER_VECTOR_BUILD void CopyPlainRows(const BlitArea& a) {
+  const uint16_t* s = a.source;
+  uint16_t* d = a.target;
+  const uint32_t sourceStride = a.sourceStride, targetStride = a.targetStride;
+  const int32_t width = a.width, height = a.height;
+  if (width <= 0) return;
+  for (int32_t r = 0; r < height; ++r, s += sourceStride, d += targetStride) {
+    if (width == 32)
+      MoveWhole<2>(d, s);
+    else if (width == 64)
+      MoveWhole<4>(d, s);
+    else if (width > kLongRow)
+      memcpy(d, s, size_t(width) * sizeof(uint16_t));
+    else
+      CopySpan(d, s, width);
+  }
 }
 
 // Rows of whole surfaces lie back to back, so two different surfaces of one width copy as a single block.
@@ -119,9 +286,15 @@ void CopyRows(const BlitArea& a, bool keyed, uint16_t key, bool sameSurface) {
     else if (sameSurface)
       memmove(d, s, size_t(a.width) * sizeof(uint16_t));
     else
-      CopyRow(d, s, a.width);
+      return CopyPlainRows(a);
   }
 }
+
+}  // namespace
+
+void CopyAreaKeyed(const BlitArea& area, uint16_t key) { CopyKeyedRows(area, key, nullptr, 0, 0); }
+
+namespace {
 
 // Opacity by the number n of non-black pixels in a 3 x 3 block: 576 / n kept to a byte, 255 from 7 on.
 constexpr uint8_t kOutlineOpacity[10] = {0, 64, 32, 192, 144, 115, 96, 255, 255, 255};
@@ -130,7 +303,9 @@ constexpr uint8_t kOutlineOpacity[10] = {0, 64, 32, 192, 144, 115, 96, 255, 255,
 
 bool Surface16Base::ClipBlit(int32_t x, int32_t y, Surface* source, const Rect* sourceRect, BlitArea& area) {
   if (!pixels || !source) return false;
-  const uint16_t* bits = static_cast<const uint16_t*>(source->GetBits());
+  // Our own pictures are read past GetBits, which hands the memory out for writing and so drops the spans.
+  Surface16Base* picture = typeid(*source) == typeid(Surface16Base) ? static_cast<Surface16Base*>(source) : nullptr;
+  const uint16_t* bits = picture ? picture->pixels : static_cast<const uint16_t*>(source->GetBits());
   if (!bits) return false;
   int32_t sourceWidth = static_cast<int32_t>(source->GetWidth());
   int32_t sourceHeight = static_cast<int32_t>(source->GetHeight());
@@ -155,6 +330,7 @@ bool Surface16Base::ClipBlit(int32_t x, int32_t y, Surface* source, const Rect* 
   from.bottom = from.top + (clipped.bottom - clipped.top);
   lastSourceClip = from;
   lastTargetClip = clipped;
+  DropOpaqueSpans();
 
   area.source = bits + size_t(from.top) * uint32_t(sourceWidth) + from.left;
   area.target = pixels + size_t(clipped.top) * width + clipped.left;
@@ -162,13 +338,22 @@ bool Surface16Base::ClipBlit(int32_t x, int32_t y, Surface* source, const Rect* 
   area.targetStride = width;
   area.width = clipped.right - clipped.left;
   area.height = clipped.bottom - clipped.top;
+  area.picture = picture;
   return true;
 }
 
 bool Surface16Base::Blt(int32_t x, int32_t y, Surface* source, const Rect* sourceRect, bool keyed) {
   BlitArea a;
   if (!ClipBlit(x, y, source, sourceRect, a)) return false;
-  CopyRows(a, keyed, source->GetColorKeyValue(), source == static_cast<Surface*>(this));
+  uint16_t key = source->GetColorKeyValue();
+  bool sameSurface = source == static_cast<Surface*>(this);
+  if (!keyed || sameSurface) {
+    CopyRows(a, keyed, key, sameSurface);
+    return true;
+  }
+  const OpaqueSpans* spans = a.picture ? &a.picture->opaqueSpans : nullptr;
+  if (spans && (!spans->IsBuilt() || spans->Key() != key)) spans = nullptr;
+  CopyKeyedRows(a, key, spans, uint32_t(lastSourceClip.left), uint32_t(lastSourceClip.top));
   return true;
 }
 
@@ -205,17 +390,10 @@ bool Surface16Base::BltBlend(int32_t x, int32_t y, Surface* source, const Rect* 
       tiles->InvalidateRect(lastTargetClip.left, lastTargetClip.top, lastTargetClip.right, lastTargetClip.bottom);
   }
   uint16_t key = source->GetColorKeyValue();
-  WithPixelFormat([&](const auto& f) {
-    for (int32_t r = 0; r < a.height; ++r) {
-      uint16_t* d = a.target + size_t(r) * a.targetStride;
-      const uint16_t* s = a.source + size_t(r) * a.sourceStride;
-      // 127, not 128, is the cheap halving: callers rely on its exact values.
-      if (alpha == 127)
-        HalfBlendRow(d, s, a.width, f.halfMask, key);
-      else
-        BlendRow(d, s, a.width, f, alpha, key);
-    }
-  });
+  if (CurrentPixelFormatIs565())
+    BlendRows565(a, alpha, key);
+  else
+    WithPixelFormat([&](const auto& f) { BlendRows(a, f, alpha, key); });
   return true;
 }
 
@@ -242,7 +420,7 @@ bool Surface16Base::BuildAlphaCanal() {
 bool Surface16Base::BltAlphaMap(int32_t x, int32_t y, Surface* source, const Rect* sourceRect) {
   BlitArea a;
   if (!ClipBlit(x, y, source, sourceRect, a)) return false;
-  Surface16Base* from = dynamic_cast<Surface16Base*>(source);
+  Surface16Base* from = a.picture;
   if (!from || (!from->alphaCanal && !from->BuildAlphaCanal())) return false;
   const uint8_t* opacity = from->alphaCanal + size_t(lastSourceClip.top) * a.sourceStride + lastSourceClip.left;
   WithPixelFormat([&](const auto& f) {

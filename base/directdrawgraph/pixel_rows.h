@@ -31,21 +31,40 @@ struct FormatAny {
   uint16_t halfMask;
 };
 
+inline bool CurrentPixelFormatIs565() {
+  const PixelFormat16& f = CurrentPixelFormat();
+  return f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F;
+}
+
 // Runs the loop with the format in force: run(Format565{}) or run(FormatAny{...}).
 template <class Loop>
 void WithPixelFormat(Loop loop) {
   const PixelFormat16& f = CurrentPixelFormat();
-  if (f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F) {
+  if (CurrentPixelFormatIs565()) {
     loop(Format565{});
     return;
   }
   loop(FormatAny{{f.red.mask, f.red.shift}, {f.green.mask, f.green.shift}, {f.blue.mask, f.blue.shift}, f.halfMask});
 }
 
+// On x86 the loops that matter most get a second build for processors with wider vectors, picked when the
+// program starts.
+#if defined(__x86_64__)
+#define WIDER_VECTOR_BUILD __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_VECTOR_BUILD
+#endif
+
 // Copies the row, leaving the target where the source pixel equals the key; a select per pixel, so it vectorises.
-inline void CopyRowKeyed(uint16_t* target, const uint16_t* source, int32_t n, uint16_t key) {
+// Always inlined, so that each build of the caller gets vector code of its own width.
+__attribute__((always_inline)) inline void CopyRowKeyed(uint16_t* target, const uint16_t* source, int32_t n, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i];
     target[i] = s == key ? target[i] : s;
   }
 }
+
+struct BlitArea;
+// The keyed copy of a whole area between two different pixel blocks, in vector blocks (the wider build where
+// the processor has it).
+void CopyAreaKeyed(const BlitArea& area, uint16_t key);

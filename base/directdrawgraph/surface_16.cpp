@@ -96,6 +96,7 @@ bool Surface16Base::AllocateImage(uint32_t imageWidth, uint32_t imageHeight) {
 }
 
 void Surface16Base::FreeImage() {
+  DropOpaqueSpans();
   FreeBytes(alphaCanal);
   alphaCanal = nullptr;
   FreeBytes(pixels);
@@ -113,6 +114,8 @@ bool ReadImageFile(Surface16Base& surface, const char* path,
 Surface16Base* LoadSurface16(const char* name, bool flip) {
   Surface16Base* surface = new (std::nothrow) Surface16Base(name, flip);
   if (surface && flip) surface->Mirror();
+  // Every keyed copy from a loaded picture reads it through its spans; they are made once, here.
+  if (surface) surface->BuildOpaqueSpans();
   return surface;
 }
 
@@ -120,6 +123,7 @@ bool Surface16Base::Resize(uint32_t w, uint32_t h) {
   // The outline map belongs to the old picture; it is rebuilt on first use.
   FreeBytes(alphaCanal);
   alphaCanal = nullptr;
+  DropOpaqueSpans();
   if (pixels && w <= width && h <= height) {
     width = w;
     height = h;
@@ -136,12 +140,17 @@ bool Surface16Base::Resize(uint32_t w, uint32_t h) {
 
 void Surface16Base::Fill(uint8_t red, uint8_t green, uint8_t blue) {
   if (!pixels) return;
+  DropOpaqueSpans();
   uint16_t value = PackColor(red, green, blue);
   size_t count = size_t(width) * height;
   for (size_t i = 0; i < count; ++i) pixels[i] = value;
 }
 
-void Surface16Base::SetColorKey(uint8_t red, uint8_t green, uint8_t blue) { colorKey = PackColor(red, green, blue); }
+// The pixels stay; what counts as opaque changes with the key.
+void Surface16Base::SetColorKey(uint8_t red, uint8_t green, uint8_t blue) {
+  colorKey = PackColor(red, green, blue);
+  if (HasOpaqueSpans()) BuildOpaqueSpans();
+}
 
 void Surface16Base::GetColorKey(uint8_t* red, uint8_t* green, uint8_t* blue, uint8_t* alpha) {
   UnpackColor(colorKey, red, green, blue);
@@ -150,12 +159,14 @@ void Surface16Base::GetColorKey(uint8_t* red, uint8_t* green, uint8_t* blue, uin
 
 bool Surface16Base::Mirror() {
   if (!pixels) return false;
+  bool hadSpans = HasOpaqueSpans();
   uint32_t half = height / 2;
   for (uint32_t i = 0; i < half; ++i) {
     const uint16_t* upper = pixels + size_t(i) * width;
     uint16_t* lower = pixels + size_t(half + i) * width;
     for (uint32_t j = 0; j < width; ++j) lower[width - 1 - j] = upper[j];
   }
+  if (hadSpans) BuildOpaqueSpans();
   return true;
 }
 
@@ -172,8 +183,31 @@ Surface* Surface16Base::GetFlipped() {
   if (flipped->pixels && pixels) {
     memcpy(flipped->pixels, pixels, size_t(width) * height * sizeof(uint16_t));
     flipped->Mirror();
+    if (HasOpaqueSpans()) flipped->BuildOpaqueSpans();
   }
   return flipped;
+}
+
+void Surface16Base::BuildOpaqueSpans() {
+  // A failed build leaves none, and keyed copies test every pixel as they do for any other surface.
+  opaqueSpans.Build(pixels, width, height, colorKey);
+}
+
+void* Surface16Base::Lock() {
+  spansAtUnlock = spansAtUnlock || HasOpaqueSpans();
+  DropOpaqueSpans();
+  return pixels;
+}
+
+void Surface16Base::Unlock() {
+  if (spansAtUnlock) BuildOpaqueSpans();
+  spansAtUnlock = false;
+}
+
+void* Surface16Base::GetBits() {
+  DropOpaqueSpans();
+  spansAtUnlock = false;
+  return pixels;
 }
 
 uint16_t Surface16Base::GetPixel(int32_t x, int32_t y) {

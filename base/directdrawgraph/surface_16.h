@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/common/mini_string.h"
+#include "base/directdrawgraph/opaque_spans.h"
 #include "base/directdrawgraph/ref_counting.h"
 #include "base/directdrawgraph/surface.h"
 
@@ -48,6 +49,8 @@ class SurfaceBase : public RefCountImpl<Surface> {
   MiniString alias;   // the folder mapped to the picture's name
 };
 
+class Surface16Base;
+
 // Where a clipped blit reads and writes.
 struct BlitArea {
   const uint16_t* source;  // first source pixel
@@ -56,6 +59,7 @@ struct BlitArea {
   uint32_t targetStride;
   int32_t width;
   int32_t height;
+  Surface16Base* picture;  // the source when it is one of ours, else null
 };
 
 class Surface16Base : public SurfaceBase {
@@ -88,9 +92,10 @@ class Surface16Base : public SurfaceBase {
   bool SaveBmp(const char* path) override;
   uint16_t GetPixel(int32_t x, int32_t y) override;
   void Blur() override;
-  void* Lock() override { return pixels; }
-  void Unlock() override {}
-  void* GetBits() override { return pixels; }
+  // Whoever takes the pixel memory may write it: the opaque spans go, and come back at Unlock.
+  void* Lock() override;
+  void Unlock() override;
+  void* GetBits() override;
   uint16_t GetColorKeyValue() override { return colorKey; }
   int32_t BltToDDSurface(const PixelTarget* target, int32_t x, int32_t y, const Rect* sourceRect,
                          bool skipBlack) override;
@@ -99,6 +104,10 @@ class Surface16Base : public SurfaceBase {
   // (the height stays the file's until the load is done). False when they cannot be allocated.
   bool AllocateImage(uint32_t imageWidth, uint32_t imageHeight);
   uint16_t* Pixels() { return pixels; }
+  // The opaque spans of a loaded picture's rows for its colour key, used by keyed copies from it; a picture
+  // whose pixels change keeps none from then on.
+  void BuildOpaqueSpans();
+  bool HasOpaqueSpans() const { return opaqueSpans.IsBuilt(); }
   bool IsFlip() const { return flip; }
   const MiniString& FileName() const { return fileName; }
   const uint8_t* AlphaCanal() const { return alphaCanal; }
@@ -108,6 +117,10 @@ class Surface16Base : public SurfaceBase {
   // Clips a blit from the source into this surface (both rectangles) and keeps the result.
   bool ClipBlit(int32_t x, int32_t y, Surface* source, const Rect* sourceRect, BlitArea& area);
   bool BuildAlphaCanal();
+  // The pixels are about to change, so their spans no longer hold.
+  void DropOpaqueSpans() {
+    if (opaqueSpans.IsBuilt()) opaqueSpans.Clear();
+  }
   bool LoadFile(const char* name);
 
   Rect lastSourceClip{0, 0, 0, 0};
@@ -117,6 +130,8 @@ class Surface16Base : public SurfaceBase {
   uint16_t colorKey = 0;
   bool flip = false;
   uint8_t* alphaCanal = nullptr;  // per-pixel opacity, built on the first alpha-map blit from this surface
+  OpaqueSpans opaqueSpans;
+  bool spansAtUnlock = false;  // the spans were dropped by Lock and come back at Unlock
   MiniString fileName;
 };
 

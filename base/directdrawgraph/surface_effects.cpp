@@ -73,13 +73,7 @@ __attribute__((always_inline)) inline void BlurInterior(uint16_t* pixels, uint32
   }
 }
 
-// On x86 the usual format gets a second build for processors with wider vectors, picked when the program starts.
-#if defined(__x86_64__)
-#define WIDER_VECTOR_BUILD __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDER_VECTOR_BUILD
-#endif
-
+// The usual format gets the build for wider vectors too.
 WIDER_VECTOR_BUILD void BlurInterior565(uint16_t* pixels, uint32_t width, uint32_t height) {
   BlurInterior(pixels, width, height, Format565{});
 }
@@ -88,8 +82,8 @@ WIDER_VECTOR_BUILD void BlurInterior565(uint16_t* pixels, uint32_t width, uint32
 
 void Surface16Base::Blur() {
   if (!pixels || width < 3 || height < 3) return;
-  const PixelFormat16& f = CurrentPixelFormat();
-  if (f.red.mask == 0xF800 && f.green.mask == 0x07E0 && f.blue.mask == 0x001F)
+  DropOpaqueSpans();
+  if (CurrentPixelFormatIs565())
     BlurInterior565(pixels, width, height);
   else
     WithPixelFormat([&](const auto& format) { BlurInterior(pixels, width, height, format); });
@@ -160,6 +154,15 @@ int32_t Surface16Base::BltToDDSurface(const PixelTarget* target, int32_t x, int3
 
   if (right <= left || bottom <= top) return kResultOk;
   int32_t w = static_cast<int32_t>(right - left), h = static_cast<int32_t>(bottom - top);
+  // The usual case, a 16-bit back buffer, is one copy of the whole area.
+  if ((target->bitsPerPixel == 15 || target->bitsPerPixel == 16) && skipBlack) {
+    BlitArea area{pixels + size_t(from.top) * width + from.left,
+                  reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(target->pixels) + top * int64_t(target->pitch)) +
+                      left,
+                  width, uint32_t(target->pitch / 2), w, h, nullptr};
+    CopyAreaKeyed(area, 0);
+    return kResultOk;
+  }
   const uint32_t* table32 = PixelTable32();
   uint32_t redByte = LowestBit(target->redMask) / 8, greenByte = LowestBit(target->greenMask) / 8,
            blueByte = LowestBit(target->blueMask) / 8;
@@ -169,11 +172,7 @@ int32_t Surface16Base::BltToDDSurface(const PixelTarget* target, int32_t x, int3
     switch (target->bitsPerPixel) {
       case 15:
       case 16: {
-        uint16_t* d16 = reinterpret_cast<uint16_t*>(d) + left;
-        if (skipBlack)
-          CopyRowKeyed(d16, s, w, 0);
-        else
-          memcpy(d16, s, size_t(w) * sizeof(uint16_t));
+        memcpy(reinterpret_cast<uint16_t*>(d) + left, s, size_t(w) * sizeof(uint16_t));
         break;
       }
       case 24:

@@ -1,5 +1,7 @@
-// Presenting on SDL: the back buffer converted to XRGB8888, uploaded into one streaming texture and scaled into
-// the window by the renderer.
+// Presenting on SDL: the back buffer uploaded into one streaming texture, as it is where the renderer takes
+// RGB565 and converted to XRGB8888 elsewhere, and scaled into the window by the renderer.
+#include "base/platform/sdl_video.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -21,17 +23,28 @@ constexpr auto kMinimumPresentInterval = std::chrono::milliseconds(2);
 struct Video {
   SDL_Renderer* renderer = nullptr;  // the texture's owner
   SDL_Texture* texture = nullptr;
+  TextureFormat format = TextureFormat::kXrgb8888;
   std::string error;
   std::chrono::steady_clock::time_point lastPresent{};
 };
 
 Video video;
 
+constexpr int PixelBytes(TextureFormat format) { return format == TextureFormat::kRgb565 ? 2 : 4; }
+
+TextureFormat RendererFormat(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return TextureFormat::kXrgb8888;
+  SDL_Window* window = SdlWindow();
+  return ChooseTextureFormat(info, window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN));
+}
+
 bool MakeTexture(SDL_Renderer* renderer) {
-  // Uploading RGB565 into a scaled software renderer is several times slower than converting first.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  video.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, kBackBufferWidth,
-                                    kBackBufferHeight);
+  video.format = RendererFormat(renderer);
+  Uint32 format = video.format == TextureFormat::kRgb565 ? Uint32(SDL_PIXELFORMAT_RGB565) : Uint32(SDL_PIXELFORMAT_XRGB8888);
+  video.texture =
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kBackBufferWidth, kBackBufferHeight);
   if (!video.texture) {
     video.error = SDL_GetError();
     return false;
@@ -67,8 +80,8 @@ bool PictureRect(SDL_Renderer* renderer, SDL_Rect& rect) {
   return true;
 }
 
-bool DrawFrame(SDL_Renderer* renderer) {
-  if (SDL_UpdateTexture(video.texture, nullptr, PresentedFrameMemory(), kBackBufferWidth * 4) != 0) {
+bool DrawFrame(SDL_Renderer* renderer, const void* pixels) {
+  if (SDL_UpdateTexture(video.texture, nullptr, pixels, kBackBufferWidth * PixelBytes(video.format)) != 0) {
     // A lost texture: the next present makes it again; the back buffer still holds the frame.
     DropTexture();
     video.renderer = renderer;
@@ -89,6 +102,16 @@ void KeepPresentInterval() {
 }
 
 }  // namespace
+
+TextureFormat ChooseTextureFormat(const SDL_RendererInfo& info, Uint32 windowFormat) {
+  if (info.flags & SDL_RENDERER_SOFTWARE)
+    return windowFormat == SDL_PIXELFORMAT_RGB565 ? TextureFormat::kRgb565 : TextureFormat::kXrgb8888;
+  for (Uint32 i = 0; i < info.num_texture_formats && i < SDL_arraysize(info.texture_formats); ++i)
+    if (info.texture_formats[i] == SDL_PIXELFORMAT_RGB565) return TextureFormat::kRgb565;
+  return TextureFormat::kXrgb8888;
+}
+
+TextureFormat PresentTextureFormat() { return IsVideoOpen() ? video.format : TextureFormat::kXrgb8888; }
 
 void ForgetVideo() {
   // The renderer frees its textures itself.
@@ -137,16 +160,14 @@ bool PresentBackBuffer() {
   // A render after the window was destroyed must not reach the window system.
   if (!SdlWindow() || !TextureReady()) return false;
   SDL_Renderer* renderer = SdlRenderer();
-  ConvertBackBuffer(BackBuffer(), PresentedFrameMemory());
-  if (!DrawFrame(renderer)) return false;
+  if (!DrawFrame(renderer, KeepPresentedFrame(video.format))) return false;
   KeepPresentInterval();
   SDL_RenderPresent(renderer);
   return true;
 }
 
 void ClearWindowPicture() {
-  uint32_t* frame = PresentedFrameMemory();
-  for (int i = 0; i < kBackBufferPixels; ++i) frame[i] = 0;
+  ClearPresentedFrame();
   SDL_Renderer* renderer = SdlRenderer();
   if (!renderer) return;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -160,7 +181,7 @@ bool SaveWindowPictureBmp(const char* hostPath) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
   // Read before presenting: after a present the renderer's buffer need not hold the picture any more.
-  if (!DrawFrame(renderer)) return false;
+  if (!DrawFrame(renderer, PresentedPixels(video.format))) return false;
   std::vector<uint32_t> pixels(size_t(w) * size_t(h));
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_XRGB8888, pixels.data(), w * 4) != 0) return false;
   SDL_RenderPresent(renderer);

@@ -26,8 +26,6 @@ SDL_Renderer* SdlRenderer();
 
 // The video code's texture belongs to the window's renderer; the window code calls this before freeing them.
 void ForgetVideo();
-// The presented frame, for the video code to convert into.
-uint32_t* PresentedFrameMemory();
 
 // Window coordinates of the window system to the client coordinates of the messages (full screen: the
 // letterboxed 640 x 480 picture).

@@ -1,16 +1,30 @@
-// The back buffer, its conversion into the presented frame, and BMP pictures of it.
+// The back buffer, the presented frame kept in either texture format, the conversion, and BMP pictures.
 #include "base/platform/video.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/platform/files.h"
-#include "base/platform/sdl_window.h"
+#include "base/platform/sdl_video.h"
 
 namespace platform {
 namespace {
 
 uint16_t backBuffer[kBackBufferPixels];
+// The presented frame in the two formats; a present keeps one, and the other is made when it is asked for.
 uint32_t presentedFrame[kBackBufferPixels];
+uint16_t presentedFrame565[kBackBufferPixels];
+bool hasFrame = true;
+bool hasFrame565 = true;
+uint64_t conversions = 0;
+
+// The opposite of the widening: the top bits of each channel, which the widening kept as they were.
+void NarrowFrame(const uint32_t* source, uint16_t* target) {
+  for (int i = 0; i < kBackBufferPixels; ++i) {
+    uint32_t p = source[i];
+    target[i] = static_cast<uint16_t>((p >> 8 & 0xF800) | (p >> 5 & 0x07E0) | (p >> 3 & 0x001F));
+  }
+}
 
 void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -20,9 +34,40 @@ void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 uint16_t* BackBuffer() { return backBuffer; }
 
-const uint32_t* PresentedFrame() { return presentedFrame; }
+const void* KeepPresentedFrame(TextureFormat format) {
+  if (format == TextureFormat::kRgb565) {
+    memcpy(presentedFrame565, backBuffer, sizeof backBuffer);
+    hasFrame565 = true;
+    hasFrame = false;
+    return presentedFrame565;
+  }
+  ConvertBackBuffer(backBuffer, presentedFrame);
+  ++conversions;
+  hasFrame = true;
+  hasFrame565 = false;
+  return presentedFrame;
+}
 
-uint32_t* PresentedFrameMemory() { return presentedFrame; }
+uint64_t PresentConversions() { return conversions; }
+
+const uint32_t* PresentedFrame() {
+  if (!hasFrame) ConvertBackBuffer(presentedFrame565, presentedFrame);
+  hasFrame = true;
+  return presentedFrame;
+}
+
+const void* PresentedPixels(TextureFormat format) {
+  if (format == TextureFormat::kXrgb8888) return PresentedFrame();
+  if (!hasFrame565) NarrowFrame(presentedFrame, presentedFrame565);
+  hasFrame565 = true;
+  return presentedFrame565;
+}
+
+void ClearPresentedFrame() {
+  memset(presentedFrame, 0, sizeof presentedFrame);
+  memset(presentedFrame565, 0, sizeof presentedFrame565);
+  hasFrame = hasFrame565 = true;
+}
 
 // On x86 a second build for processors with wider vectors is picked when the program starts.
 #if defined(__x86_64__)
@@ -75,7 +120,7 @@ bool SaveXrgbBmp(const char* hostPath, const uint32_t* pixels, int32_t width, in
 }
 
 bool SavePresentedFrameBmp(const char* hostPath) {
-  return SaveXrgbBmp(hostPath, presentedFrame, kBackBufferWidth, kBackBufferHeight);
+  return SaveXrgbBmp(hostPath, PresentedFrame(), kBackBufferWidth, kBackBufferHeight);
 }
 
 WindowRect LetterboxRect(int32_t outputWidth, int32_t outputHeight) {

@@ -25,17 +25,30 @@ std::string VideoError();
 // The window system's driver and renderer, for the device report.
 std::string VideoDescription();
 
-// Converts the back buffer, keeps the result as the presented frame and shows it: stretched over the whole
+// Keeps the back buffer as the presented frame, in the texture's format, and shows it: stretched over the whole
 // window, or centred at 4:3 with black borders in full screen. Presents are at least 2 ms apart (the renderer's
 // vsync cannot always be trusted), except on the virtual clock of scripted runs. False without open video.
 bool PresentBackBuffer();
 // Shows a black window; the presented frame becomes black too.
 void ClearWindowPicture();
 
+// How the back buffer goes into the texture: as it is, where the renderer takes RGB565 without converting it
+// itself, or converted to XRGB8888 first (the software renderer into a window of any other format, and every
+// renderer that does not list RGB565).
+enum class TextureFormat { kRgb565, kXrgb8888 };
+// The open video's texture format; XRGB8888 while none is open.
+TextureFormat PresentTextureFormat();
+// The processor's part of a present: keeps the back buffer as the presented frame in that format (a copy, or
+// the conversion) and returns the pixels to upload, rows of 640.
+const void* KeepPresentedFrame(TextureFormat format);
+// How many conversions to XRGB8888 presents have run since the program started.
+uint64_t PresentConversions();
+
 // The back buffer's pixels as XRGB8888: each channel widened by repeating its top bits, so full intensity
 // stays 255. Whole frames only, so the loop's length is known to the vectoriser.
 void ConvertBackBuffer(const uint16_t* source, uint32_t* target);
-// The frame last shown (black before the first present), XRGB8888 rows of 640 pixels.
+// The frame last shown (black before the first present), XRGB8888 rows of 640 pixels. A frame kept as RGB565
+// is widened here, when it is asked for.
 const uint32_t* PresentedFrame();
 
 // Writes the presented frame as a 24-bit bottom-up BMP file (a host path). False when it cannot be written.

@@ -63,9 +63,11 @@ TEST(DialogWindows, EscInPlayOpensTheInGameMenuAndStopsPlayASecondEscResumes) {
   Install();
   ASSERT_EQ(RunScript(kToHeroChoice + "at 18 key y press\nat 60 key space press\n"
                       "at 150 shot s/play.bmp\nat 152 key esc press\n"
-                      "at 156 shot s/menu_a.bmp\nat 206 shot s/menu_b.bmp\n"
-                      "at 210 key esc press\nat 230 key right down\nat 250 shot s/play_a.bmp\n"
-                      "at 300 shot s/play_b.bmp\nat 305 key right up\nat 310 key f10 press\n"),
+                      // Right held under the menu moves nothing; held after it, the hero walks.
+                      "at 156 shot s/menu_a.bmp\nat 160 key right down\nat 200 key right up\n"
+                      "at 206 shot s/menu_b.bmp\nat 210 key esc press\n"
+                      "at 250 shot s/play_a.bmp\nat 251 key right down\nat 300 shot s/play_b.bmp\n"
+                      "at 301 key right up\nat 310 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   Shot play("s/play.bmp"), menuA("s/menu_a.bmp"), menuB("s/menu_b.bmp"), playA("s/play_a.bmp"),
@@ -74,7 +76,6 @@ TEST(DialogWindows, EscInPlayOpensTheInGameMenuAndStopsPlayASecondEscResumes) {
   EXPECT_FALSE(menuA.SameBelowCursor(play)) << "the menu is shown";
   EXPECT_TRUE(menuA.SameBelowCursor(menuB)) << "50 passes later nothing has moved";
   EXPECT_FALSE(playA.SameBelowCursor(menuA)) << "the menu is gone";
-  // A hero standing still can show the same idle frame 0.8 s apart; a walking one cannot.
   EXPECT_FALSE(playA.SameBelowCursor(playB)) << "and play goes on";
   KeepShot("s/menu_a.bmp", "window_in_game_menu.bmp");
 }

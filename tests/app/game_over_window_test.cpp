@@ -10,6 +10,7 @@
 #include "base/framework/frame_timer.h"
 #include "base/framework/hi_score_table.h"
 #include "base/framework/util.h"
+#include "base/menu/windows/save_slot_windows.h"
 #include "base/menu/windows/window.h"
 #include "base/platform/key_state.h"
 #include "base/platform/window.h"
@@ -75,7 +76,7 @@ TEST_F(GameOverWindowTest, LoadOpensTheLoadWindowAndClosingItWithoutALoadReturns
   Press(VK_DOWN);
   Press(VK_RETURN);
   ASSERT_NE(CurrentWindow, nullptr);
-  EXPECT_NE(ReadTestFile("test.log").find("info: window LoadWindow shown over game = 1\n"), std::string::npos);
+  EXPECT_NE(dynamic_cast<LoadWindow*>(CurrentWindow), nullptr);
   Press(VK_ESCAPE);
   Frames(1);
   EXPECT_EQ(app.GetState(), APP_MAIN_MENU);
@@ -103,9 +104,9 @@ TEST_F(GameOverWindowTest, F2AndF3OpenTheSaveAndLoadWindowsAndRestartTheLevelToo
     Press(VK_DOWN);
     Press(key);
     std::string log = ReadTestFile("test.log");
-    const char* shown = key == VK_F2 ? "info: window SaveWindow shown over game = 1\n"
-                                     : "info: window LoadWindow shown over game = 1\n";
-    EXPECT_NE(log.find(shown), std::string::npos) << key;
+    bool shown = key == VK_F2 ? dynamic_cast<SaveWindow*>(CurrentWindow) != nullptr
+                              : dynamic_cast<LoadWindow*>(CurrentWindow) != nullptr;
+    EXPECT_TRUE(shown) << key;
     ASSERT_NE(CurrentWindow, nullptr) << "the other window stays open";
     size_t loads = Count(log, "##QV GameImpl::LoadLevel ok level = 0");
     WindowClearCurrent();

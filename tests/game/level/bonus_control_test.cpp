@@ -4,6 +4,7 @@
 
 #include "base/common/ini_file.h"
 #include "base/directdrawgraph/sprite.h"
+#include "base/qv/game/bonuses/bonus.h"
 #include "base/qv/game/bonuses/bonus_generators.h"
 #include "base/qv/game/level/game_resources.h"
 #include "game/level/game_fixture.h"
@@ -53,10 +54,11 @@ TEST_F(GameTest, KillsArePaidInPowerUpsBallsAndABlinkingCounter) {
     EXPECT_EQ(MadeBy([&] { game->SpawnKillBonus(c.kills, 320, 320); }), c.made) << c.kills;
     EXPECT_EQ(game->kill_blink_timer == 5, c.blinks) << c.kills;
   }
-  // The power-up lies at the kill's tile, the ball 32 pixels right and 64 up.
-  GameObject* last = ObjectList[ObjectList.Size() - 1];
-  EXPECT_FLOAT_EQ(last->x, 320);
-  EXPECT_FLOAT_EQ(last->y, 320);
+  // The power-up's picture lies at the kill's tile, the ball 32 pixels right and 64 up.
+  Bonus* last = dynamic_cast<Bonus*>(ObjectList[ObjectList.Size() - 1]);
+  ASSERT_NE(last, nullptr);
+  EXPECT_FLOAT_EQ(last->x - float(FrameWidthOf(last->picture)) / 2, 320);
+  EXPECT_FLOAT_EQ(last->y - float(FrameHeightOf(last->picture)) / 2, 320);
 }
 
 TEST_F(GameTest, FruitFallsAroundAPointKeptInsideTheLevel) {
@@ -71,15 +73,19 @@ TEST_F(GameTest, FruitFallsAroundAPointKeptInsideTheLevel) {
     game->bonus_controlling.FruitShower(c.x, c.y, 10);
     ASSERT_EQ(ObjectList.Size(), first + 10);
     for (uint32_t i = first; i < ObjectList.Size(); ++i) {
-      GameObject* fruit = ObjectList[i];
+      Bonus* fruit = dynamic_cast<Bonus*>(ObjectList[i]);
+      ASSERT_NE(fruit, nullptr);
       bool isFruit = false;
       for (uint32_t k = 0; k < game->bonus_controlling.fruit_names.Size(); ++k)
         isFruit = isFruit || fruit->name == game->bonus_controlling.fruit_names[k];
       EXPECT_TRUE(isFruit) << fruit->name.CStr();
-      EXPECT_GE(fruit->x, c.centreX - 200);
-      EXPECT_LT(fruit->x, c.centreX + 200);
-      EXPECT_GE(fruit->y, c.centreY - 250);
-      EXPECT_LT(fruit->y, c.centreY - 170);
+      // The block places the picture's top-left corner.
+      float left = fruit->x - float(FrameWidthOf(fruit->picture)) / 2;
+      float top = fruit->y - float(FrameHeightOf(fruit->picture)) / 2;
+      EXPECT_GE(left, c.centreX - 200);
+      EXPECT_LT(left, c.centreX + 200);
+      EXPECT_GE(top, c.centreY - 250);
+      EXPECT_LT(top, c.centreY - 170);
     }
   }
 }

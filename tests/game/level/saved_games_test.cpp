@@ -26,15 +26,24 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The walking monsters take the loader's step too: in the second text each may stand one step of its speed
-// further along x; that x is taken over into the first so that everything else must be equal.
+// further along x; that x is taken over into the first so that everything else must be equal. Popups and labels
+// move on as well.
 void AllowMonsterSteps(std::string* first, const std::string& second, float stepSeconds) {
   std::vector<std::string> a = Lines(*first), b = Lines(second);
   if (a.size() != b.size()) return;
   bool monster = false;
+  bool effect = false;
   float speed = 0;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] == "{") monster = false;
+    if (a[i] == "{") monster = effect = false;
     if (a[i] == "go_type=2") monster = true;
+    // Popups drift and labels count down their time in every step.
+    if (a[i] == "go_type=9" || a[i] == "go_type=10") effect = true;
+    if (effect && a[i] != b[i] && (a[i].rfind("x=", 0) == 0 || a[i].rfind("y=", 0) == 0 ||
+                                   a[i].rfind("life_time=", 0) == 0)) {
+      a[i] = b[i];
+      continue;
+    }
     if (a[i] == b[i] || !monster || a[i].rfind("x=", 0) != 0 || b[i].rfind("x=", 0) != 0) continue;
     // The speed line follows x in the block.
     for (size_t j = i; j < a.size() && a[j] != "}"; ++j)

@@ -151,24 +151,24 @@ TEST_F(Registry, AFailedConstructionEndsWithTheCreatorsReport) {
 }
 
 TEST_F(Registry, APlaceholderWritesItsBlockBackWithTheBaseKeysUpdated) {
-  GameObject* bird = CreateObject("bird", Block("bird\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
+  GameObject* bird = CreateObject("boss_spider", Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
   bird->x = 96;
   PropertyBlock saved;
   saved.SetValue("stale", "1");
   ASSERT_TRUE(bird->SaveProperties(saved));
-  EXPECT_STREQ(saved.Name().CStr(), "monster_bird");
+  EXPECT_STREQ(saved.Name().CStr(), "monster_boss_spider");
   const char* kept[][2] = {{"sprite", "crow"}, {"x", "3.000000"}, {"life", "3"}, {"dir", "1"}, {"zeta", "last"}};
   for (uint32_t i = 0; i < 5; ++i) {
     EXPECT_STREQ(saved.Pair(i).key.CStr(), kept[i][0]) << i;
     EXPECT_STREQ(saved.Pair(i).value.CStr(), kept[i][1]) << i;
   }
   EXPECT_EQ(saved.Find("stale"), nullptr);
-  EXPECT_STREQ(saved.GetValue("go_subtype").CStr(), "4");
+  EXPECT_STREQ(saved.GetValue("go_subtype").CStr(), "7");
   EXPECT_STREQ(saved.GetValue("go_type").CStr(), "2");
   // Loaded again it comes back through its main name.
   GameObject* again = CreateObject(saved.Name().CStr(), saved);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(again->go_subtype, 4u);
+  EXPECT_EQ(again->go_subtype, 7u);
   EXPECT_EQ(again->x, 96);
 }
 

@@ -51,6 +51,23 @@ class Hero : public GameObject {
   // The timed modes' step; the modes themselves come with the power-ups.
   void UpdateModes();
 
+  // What the collected items do to the hero, counted in params. Each counter wraps at its reward's count (the
+  // reward drops come with the modes).
+  bool AddLife(int count);  // at most 9 lives
+  bool AddAcceleration();   // false once the speed is at max_speed
+  bool AddRainbowShot();    // false once the shots are at their maximum
+  bool SpeedUpRainbows();   // false once the growing time is at its minimum
+  bool AddYellowStar();     // true when the tenth came
+  bool AddRedStar();
+  bool AddDiamond(int colour);  // colours 0..6, red to violet; true when the third came
+  bool StartMode(int newMode);
+  // The language text of a kind's counter, with the count including the item being taken.
+  enum BonusTextKind { BONUS_TEXT_ACCELERATION, BONUS_TEXT_ADD_RAINBOW, BONUS_TEXT_FAST_RAINBOWS,
+                       BONUS_TEXT_YELLOW_STARS, BONUS_TEXT_RED_STARS };
+  MiniString GetBonusText(BonusTextKind kind);
+  // "" for a colour outside 0..6.
+  MiniString GetDiamondText(int colour);
+
   bool invulnerable = false;
   float jump_height = 0;
   float jump_factor = 1.0f;

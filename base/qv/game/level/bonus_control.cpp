@@ -14,8 +14,6 @@ namespace {
 
 constexpr const char* kSourceFile = "base\\qv\\game\\game_main";
 constexpr uint32_t kCasketSubtype = 44;
-// The casket's lid state once it falls towards the goal.
-constexpr int kCasketDropping = 2;
 
 int ScreenWidth() {
   Surface* screen = GetGameImpl()->GetScreen();
@@ -67,12 +65,9 @@ bool BonusControlling::OnKill(float tileX, float tileY) {
 }
 
 bool BonusControlling::SpawnCasket(float atX, float atY, int level) {
-  if (!casket_gen) return false;
-  // Until the casket's own class exists it only moves to the goal and shows as dropping.
-  casket_gen->x = atX;
-  casket_gen->y = atY;
-  casket_gen->status = kCasketDropping;
-  (void)level;
+  BonusCasketGen* casket = dynamic_cast<BonusCasketGen*>(casket_gen);
+  if (!casket) return false;
+  casket->Activate(atX, atY, level);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "base/directdrawgraph/sprite.h"
 #include "base/framework/fast_math.h"
 #include "base/qv/game/game_context.h"
+#include "base/qv/game/monsters/runner_monsters.h"
 #include "base/qv/game/monsters/shooting_monsters.h"
 #include "base/qv/game/object_manager.h"
 
@@ -21,6 +22,7 @@ constexpr float kSpiderWalkTime = 2.0f;
 
 constexpr float kFortThrowPeriod = 3;
 constexpr uint32_t kDynamiteSubtype = 13;
+constexpr uint32_t kSeawormSubtype = 16;
 
 }  // namespace
 
@@ -242,7 +244,8 @@ bool MonsterFort::Hit() {
   }
   StartDying();
   ReplaceSheet("fort_down", 1, 1, false);
-  CreateObject("seaman", PositionBlock("seaman", x, y));
+  // The released seaworm starts see-through and out of the rainbows' reach for a while.
+  SpawnMonster<MonsterSeaworm>(kSeawormSubtype, "seaman", x, y);
   return true;
 }
 

@@ -1,10 +1,19 @@
 // The 208 registered object types in their order, with their kinds and subtypes, and the folder pairs.
+#include "base/qv/game/bonuses/bonus_generators.h"
+#include "base/qv/game/bonuses/bonus_kinds.h"
+#include "base/qv/game/bonuses/score_items.h"
+#include "base/qv/game/effects/bubble.h"
+#include "base/qv/game/effects/popup_hint.h"
+#include "base/qv/game/effects/show_label.h"
+#include "base/qv/game/effects/star.h"
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/monsters/bosses.h"
 #include "base/qv/game/monsters/cocoon.h"
+#include "base/qv/game/monsters/flying_monsters.h"
 #include "base/qv/game/monsters/monster.h"
+#include "base/qv/game/monsters/runner_monsters.h"
 #include "base/qv/game/monsters/shooting_monsters.h"
 #include "base/qv/game/monsters/wand.h"
 #include "base/qv/game/monsters/walking_monsters.h"
@@ -31,90 +40,90 @@ const TypeRow kLeadingTypes[] = {
     {"monster", nullptr, GO_MONSTER, 0, NewMonster, false},
     {"evil_cpillar", nullptr, GO_MONSTER, 1, NewMonsterOf<MonsterEvilCpillar>, false},
     {"cpillar", nullptr, GO_MONSTER, 2, NewMonsterOf<MonsterCpillar>, false},
-    {"monster_flight", nullptr, GO_MONSTER, 3, NewPlaceholderObject, false},
-    {"bee", nullptr, GO_MONSTER, 3, NewPlaceholderObject, false},
-    {"monster_bird", nullptr, GO_MONSTER, 4, NewPlaceholderObject, false},
-    {"bird", "monster_bird", GO_MONSTER, 4, NewPlaceholderObject, false},
+    {"monster_flight", nullptr, GO_MONSTER, 3, NewMonsterOf<MonsterFlight>, false},
+    {"bee", nullptr, GO_MONSTER, 3, NewMonsterOf<MonsterBee>, false},
+    {"monster_bird", nullptr, GO_MONSTER, 4, NewMonsterOf<MonsterBird>, false},
+    {"bird", "monster_bird", GO_MONSTER, 4, NewMonsterOf<MonsterBird>, false},
     {"monster_spider", nullptr, GO_MONSTER, 5, NewMonsterOf<MonsterSpider>, false},
     {"spider", "monster_spider", GO_MONSTER, 5, NewMonsterOf<MonsterSpider>, false},
-    {"monster_bug", nullptr, GO_MONSTER, 6, NewPlaceholderObject, false},
-    {"bug", "monster_bug", GO_MONSTER, 6, NewPlaceholderObject, false},
+    {"monster_bug", nullptr, GO_MONSTER, 6, NewMonsterOf<MonsterBug>, false},
+    {"bug", "monster_bug", GO_MONSTER, 6, NewMonsterOf<MonsterBug>, false},
     {"monster_boss_spider", nullptr, GO_MONSTER, 7, NewMonsterBossSpider, false},
     {"boss_spider", "monster_boss_spider", GO_MONSTER, 7, NewMonsterBossSpider, false},
     {"cocon", nullptr, GO_GENERATOR, 45, NewMonsterCoconGen, false},
     {"cocon_scarab", nullptr, GO_GENERATOR, 46, NewMonsterCoconScarabGen, false},
-    {"star", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
-    {"star0", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
-    {"star1", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
-    {"star2", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
-    {"star3", nullptr, GO_STAR, 0, NewPlaceholderObject, false},
-    {"star_fire", nullptr, GO_STAR_FIRE, 0, NewPlaceholderObject, false},
-    {"popup_hints", nullptr, GO_POPUP, 0, NewPlaceholderObject, false},
-    {"bubble", nullptr, GO_BUBBLE, 0, NewPlaceholderObject, false},
-    {"show_label", nullptr, GO_LABEL, 0, NewPlaceholderObject, false},
-    {"gull", nullptr, GO_MONSTER, 8, NewPlaceholderObject, false},
-    {"barrel", nullptr, GO_MONSTER, 9, NewPlaceholderObject, false},
-    {"parrot", nullptr, GO_MONSTER, 10, NewPlaceholderObject, false},
+    {"star", nullptr, GO_STAR, 0, NewStar, false},
+    {"star0", nullptr, GO_STAR, 0, NewStar, false},
+    {"star1", nullptr, GO_STAR, 0, NewStar, false},
+    {"star2", nullptr, GO_STAR, 0, NewStar, false},
+    {"star3", nullptr, GO_STAR, 0, NewStar, false},
+    {"star_fire", nullptr, GO_STAR_FIRE, 0, NewStarFire, false},
+    {"popup_hints", nullptr, GO_POPUP, 0, NewPopupHint, false},
+    {"bubble", nullptr, GO_BUBBLE, 0, NewBubble, false},
+    {"show_label", nullptr, GO_LABEL, 0, NewShowLabel, false},
+    {"gull", nullptr, GO_MONSTER, 8, NewMonsterOf<MonsterGull>, false},
+    {"barrel", nullptr, GO_MONSTER, 9, NewMonsterOf<MonsterBarrel>, false},
+    {"parrot", nullptr, GO_MONSTER, 10, NewMonsterOf<MonsterParrot>, false},
     {"mouse", nullptr, GO_MONSTER, 11, NewMonsterOf<MonsterMouse>, false},
     {"fort", nullptr, GO_MONSTER, 12, NewMonsterOf<MonsterFort>, false},
     {"dynamite", nullptr, GO_MONSTER, 13, NewMonsterOf<MonsterDynamite>, false},
     {"dynamite_splinters", nullptr, GO_MONSTER, 14, NewMonsterOf<MonsterSplinter>, false},
-    {"seaman", nullptr, GO_MONSTER, 16, NewPlaceholderObject, false},
+    {"seaman", nullptr, GO_MONSTER, 16, NewMonsterOf<MonsterSeaworm>, false},
     {"gun", nullptr, GO_MONSTER, 17, NewMonsterOf<MonsterGun>, false},
     {"gun_kernel", nullptr, GO_MONSTER, 18, NewMonsterOf<MonsterGunKernel>, false},
     {"gun_kernel_splinters", nullptr, GO_MONSTER, 19, NewMonsterOf<MonsterGunKernelSplinters>, false},
-    {"monkey", nullptr, GO_MONSTER, 20, NewPlaceholderObject, false},
+    {"monkey", nullptr, GO_MONSTER, 20, NewMonsterOf<MonsterMonkey>, false},
     {"horizontal_shot", nullptr, GO_MONSTER, 21, NewMonsterOf<MonsterHorizontalShot>, false},
     {"boss_piratic", nullptr, GO_MONSTER, 22, NewMonsterBossPiratic, false},
     {"amoeba", nullptr, GO_MONSTER, 23, NewMonsterOf<MonsterAmoeba>, false},
     {"scarab", nullptr, GO_MONSTER, 24, NewMonsterOf<MonsterScarab>, false},
-    {"golem", nullptr, GO_MONSTER, 25, NewPlaceholderObject, false},
-    {"mummy", nullptr, GO_MONSTER, 26, NewPlaceholderObject, false},
+    {"golem", nullptr, GO_MONSTER, 25, NewMonsterOf<MonsterGolem>, false},
+    {"mummy", nullptr, GO_MONSTER, 26, NewMonsterOf<MonsterMummy>, false},
     {"fierball", nullptr, GO_MONSTER, 27, NewMonsterOf<MonsterFierball>, false},
     {"fierball_splinters", nullptr, GO_MONSTER, 28, NewMonsterOf<MonsterFierballSplinters>, false},
-    {"bomber_scull", nullptr, GO_MONSTER, 29, NewPlaceholderObject, false},
+    {"bomber_scull", nullptr, GO_MONSTER, 29, NewMonsterOf<MonsterBomber>, false},
     {"scull_bomb", nullptr, GO_MONSTER, 30, NewMonsterOf<MonsterScullBomb>, false},
     {"scull_bomb_splinters", nullptr, GO_MONSTER, 31, NewMonsterOf<MonsterScullBombSplinters>, false},
-    {"bomber_met", nullptr, GO_MONSTER, 32, NewPlaceholderObject, false},
+    {"bomber_met", nullptr, GO_MONSTER, 32, NewMonsterOf<MonsterBomberMet>, false},
     {"necroarch", nullptr, GO_MONSTER, 33, NewMonsterNecroarch, false},
     {"mm", nullptr, GO_MONSTER, 34, NewMonsterOf<MonsterMm>, false},
     {"gum", nullptr, GO_MONSTER, 35, NewMonsterOf<MonsterGum>, false},
-    {"angel", nullptr, GO_MONSTER, 36, NewPlaceholderObject, false},
-    {"angel_milk", nullptr, GO_MONSTER, 41, NewPlaceholderObject, false},
+    {"angel", nullptr, GO_MONSTER, 36, NewMonsterOf<MonsterAngel>, false},
+    {"angel_milk", nullptr, GO_MONSTER, 41, NewMonsterOf<MonsterAngelMilk>, false},
     {"angel_milk_drops", nullptr, GO_MONSTER, 42, NewMonsterOf<MonsterAngelMilkDrops>, false},
     {"caramel_head", nullptr, GO_MONSTER, 37, NewMonsterOf<MonsterCaramelHead>, false},
-    {"caramel", nullptr, GO_MONSTER, 38, NewPlaceholderObject, false},
+    {"caramel", nullptr, GO_MONSTER, 38, NewMonsterOf<MonsterCaramel>, false},
     {"bear", nullptr, GO_MONSTER, 39, NewMonsterOf<MonsterBear>, false},
     {"wand", nullptr, GO_WAND, 0, NewWand, false},
     {"wand_left", nullptr, GO_WAND, 0, NewWandLeft, false},
     {"boss_caramel", nullptr, GO_MONSTER, 40, NewMonsterBossCaramel, false},
-    {"bonus", nullptr, GO_BONUS, 0, NewPlaceholderObject, false},
-    {"bonus_add_life", nullptr, GO_BONUS, 47, NewPlaceholderObject, false},
-    {"bonus_hero_accel", nullptr, GO_BONUS, 48, NewPlaceholderObject, false},
-    {"bonus_add_rainbow", nullptr, GO_BONUS, 49, NewPlaceholderObject, false},
-    {"bonus_fast_rainbows", nullptr, GO_BONUS, 50, NewPlaceholderObject, false},
-    {"bonus_add_10p_step", nullptr, GO_BONUS, 51, NewPlaceholderObject, false},
-    {"bonus_add_100p_rainbow", nullptr, GO_BONUS, 52, NewPlaceholderObject, false},
-    {"bonus_add_1000p_jump", nullptr, GO_BONUS, 53, NewPlaceholderObject, false},
-    {"bonus_yellow_books", nullptr, GO_BONUS, 54, NewPlaceholderObject, false},
-    {"bonus_blue_books", nullptr, GO_BONUS, 55, NewPlaceholderObject, false},
-    {"bonus_red_ball", nullptr, GO_BONUS, 56, NewPlaceholderObject, false},
-    {"bonus_green_ball", nullptr, GO_BONUS, 57, NewPlaceholderObject, false},
-    {"bonus_yellow_ball", nullptr, GO_BONUS, 58, NewPlaceholderObject, false},
-    {"bonus_add_star_0", nullptr, GO_BONUS, 59, NewPlaceholderObject, false},
-    {"bonus_add_star_1", nullptr, GO_BONUS, 60, NewPlaceholderObject, false},
-    {"bonus_add_star_2", nullptr, GO_BONUS, 61, NewPlaceholderObject, false},
-    {"bonus_add_star_3", nullptr, GO_BONUS, 62, NewPlaceholderObject, false},
-    // The generator base marks the chest itself; the placeholder stands in with the same kind.
-    {"bf_casket", nullptr, GO_GENERATOR, 44, NewPlaceholderObject, true},
+    {"bonus", nullptr, GO_BONUS, 0, NewBonusSimple, false},
+    {"bonus_add_life", nullptr, GO_BONUS, 47, NewBonusHeroEffect, false},
+    {"bonus_hero_accel", nullptr, GO_BONUS, 48, NewBonusHeroEffect, false},
+    {"bonus_add_rainbow", nullptr, GO_BONUS, 49, NewBonusHeroEffect, false},
+    {"bonus_fast_rainbows", nullptr, GO_BONUS, 50, NewBonusHeroEffect, false},
+    {"bonus_add_10p_step", nullptr, GO_BONUS, 51, NewBonusHeroEffect, false},
+    {"bonus_add_100p_rainbow", nullptr, GO_BONUS, 52, NewBonusHeroEffect, false},
+    {"bonus_add_1000p_jump", nullptr, GO_BONUS, 53, NewBonusHeroEffect, false},
+    {"bonus_yellow_books", nullptr, GO_BONUS, 54, NewBonusHeroEffect, false},
+    {"bonus_blue_books", nullptr, GO_BONUS, 55, NewBonusHeroEffect, false},
+    {"bonus_red_ball", nullptr, GO_BONUS, 56, NewBonusHeroEffect, false},
+    {"bonus_green_ball", nullptr, GO_BONUS, 57, NewBonusHeroEffect, false},
+    {"bonus_yellow_ball", nullptr, GO_BONUS, 58, NewBonusHeroEffect, false},
+    {"bonus_add_star_0", nullptr, GO_BONUS, 59, NewBonusAddStar, false},
+    {"bonus_add_star_1", nullptr, GO_BONUS, 60, NewBonusAddStar, false},
+    {"bonus_add_star_2", nullptr, GO_BONUS, 61, NewBonusAddStar, false},
+    {"bonus_add_star_3", nullptr, GO_BONUS, 62, NewBonusAddStar, false},
+    // The generator base marks the chest itself.
+    {"bf_casket", nullptr, GO_GENERATOR, 44, NewBonusCasketGen, true},
 };
 
 // The score items register twice each, plain and as a chest's "casket_" item; both carry the item's name, which
 // their constructors read from the type's object_name.
 constexpr uint32_t kScoreItemSubtype = 63;
 constexpr uint32_t kCasketScoreItemSubtype = 64;
-ObjectConstructor const kScoreItemConstruct = NewPlaceholderObject;
-ObjectConstructor const kCasketScoreItemConstruct = NewPlaceholderObject;
+ObjectConstructor const kScoreItemConstruct = NewBonusScore;
+ObjectConstructor const kCasketScoreItemConstruct = NewBonusCasketScore;
 
 // In registration order, which is not plain byte order ("_" counts below digits and letters).
 const char* const kScoreItems[] = {
@@ -136,20 +145,20 @@ const char* const kScoreItems[] = {
 };
 
 const TypeRow kTrailingTypes[] = {
-    {"red_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"orange_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"yellow_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"green_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"blue_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"indigo_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"violet_diamond", nullptr, GO_BONUS, 65, NewPlaceholderObject, false},
-    {"bonus_red_cane", nullptr, GO_BONUS, 66, NewPlaceholderObject, false},
-    {"bonus_orange_cane", nullptr, GO_BONUS, 67, NewPlaceholderObject, false},
-    {"bonus_yellow_cane", nullptr, GO_BONUS, 68, NewPlaceholderObject, false},
-    {"bonus_green_cane", nullptr, GO_BONUS, 69, NewPlaceholderObject, false},
-    {"bonus_blue_cane", nullptr, GO_BONUS, 70, NewPlaceholderObject, false},
-    {"bonus_indigo_cane", nullptr, GO_BONUS, 71, NewPlaceholderObject, false},
-    {"bonus_violet_cane", nullptr, GO_BONUS, 72, NewPlaceholderObject, false},
+    {"red_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"orange_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"yellow_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"green_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"blue_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"indigo_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"violet_diamond", nullptr, GO_BONUS, 65, NewBonusDiamond, false},
+    {"bonus_red_cane", nullptr, GO_BONUS, 66, NewBonusCane, false},
+    {"bonus_orange_cane", nullptr, GO_BONUS, 67, NewBonusCane, false},
+    {"bonus_yellow_cane", nullptr, GO_BONUS, 68, NewBonusCane, false},
+    {"bonus_green_cane", nullptr, GO_BONUS, 69, NewBonusCane, false},
+    {"bonus_blue_cane", nullptr, GO_BONUS, 70, NewBonusCane, false},
+    {"bonus_indigo_cane", nullptr, GO_BONUS, 71, NewBonusCane, false},
+    {"bonus_violet_cane", nullptr, GO_BONUS, 72, NewBonusCane, false},
 };
 
 struct FolderGroup {
