@@ -195,8 +195,8 @@ bool MonsterNecroarch::Think() {
   if (right_shot_moment.Fires())
     SpawnMonster<MonsterFierball>(kFierballSubtype, "fierball", x + 48, y + 28, 2, "fierball");
   if (bomber_moment.Fires() && ++bomber_count < kSummonLimit) {
-    // The flyers' class is named, not linked: a stand-in until it exists.
-    if (GameObject* bomber = CreateObject("bomber_met", PropertyBlock(MiniString("bomber_met\nsprite=metal\n")))) {
+    // From an empty block (the class brings its metal sheet), put in place afterwards: its start_x stays 0.
+    if (GameObject* bomber = CreateObject("bomber_met", PropertyBlock(MiniString("bomber_met\n")))) {
       bomber->x = x;
       bomber->y = y - 64;
     }
