@@ -64,8 +64,13 @@ TEST_F(GameTest, EveryGeneratedLevelIsPlayedInTurnAndTheVictoryPictureEndsTheGam
   EXPECT_TRUE(game->IsGameComplete());
   EXPECT_EQ(LoadedLevels(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   int completions = 0;
-  for (const std::string& command : Commands().sent) completions += command == "start_level_complete()";
+  int bossCompletions = 0;
+  for (const std::string& command : Commands().sent) {
+    completions += command.rfind("start_level_complete(", 0) == 0;
+    bossCompletions += command.find("\\boss_victory)") != std::string::npos;
+  }
   EXPECT_EQ(completions, 12);
+  EXPECT_EQ(bossCompletions, 4) << "each world's last level holds its boss";
   Frame();
   Shot("victory.bmp");
   // The victory picture over grey, at the top left of the screen, in a view moved there.

@@ -151,7 +151,15 @@ TEST_F(Registry, AFailedConstructionEndsWithTheCreatorsReport) {
 }
 
 TEST_F(Registry, APlaceholderWritesItsBlockBackWithTheBaseKeysUpdated) {
-  GameObject* bird = CreateObject("boss_spider", Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
+  // Every registered type has its class now: a type of the table's shape stands in for one still unbuilt.
+  ObjectType placeholder;
+  placeholder.name = "boss_spider";
+  placeholder.object_name = "monster_boss_spider";
+  placeholder.go_type = GO_MONSTER;
+  placeholder.go_subtype = 7;
+  placeholder.construct = NewPlaceholderObject;
+  GameObject* bird =
+      GameObjectCreate(placeholder, Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
   bird->x = 96;
   PropertyBlock saved;
   saved.SetValue("stale", "1");
@@ -166,7 +174,10 @@ TEST_F(Registry, APlaceholderWritesItsBlockBackWithTheBaseKeysUpdated) {
   EXPECT_STREQ(saved.GetValue("go_subtype").CStr(), "7");
   EXPECT_STREQ(saved.GetValue("go_type").CStr(), "2");
   // Loaded again it comes back through its main name.
-  GameObject* again = CreateObject(saved.Name().CStr(), saved);
+  const ObjectRegistryEntry* entry = GetObjectRegistry().Find(saved.Name().CStr());
+  ASSERT_NE(entry, GetObjectRegistry().End());
+  EXPECT_EQ(entry->type->go_subtype, 7u);
+  GameObject* again = GameObjectCreate(placeholder, saved);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->go_subtype, 7u);
   EXPECT_EQ(again->x, 96);

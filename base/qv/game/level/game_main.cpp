@@ -323,7 +323,7 @@ void GameImpl::FinishLevel() {
 }
 
 bool GameImpl::UpdatePlay() {
-  if (level_type == LEVEL_BOSS && AllBossesDead()) {
+  if (level_type == LEVEL_BOSS && BossBar::AllBossesDead()) {
     state = GS_LEVEL_COMPLETE;
     goal_timer = -1;
     return true;
@@ -436,7 +436,7 @@ bool GameImpl::Draw() {
   if (platform) platform->Draw();
   DrawAllObjects();
   DrawWater();
-  DrawFirstBossBar();
+  BossBar::DrawFirst();
   DrawLevelPlate();
   return true;
 }
@@ -448,7 +448,7 @@ void GameImpl::DrawLoadingState() {
   Rect view{0, 0, 0, 0};
   if (display) display->GetViewRect(&view);
   DrawAllObjects();
-  DrawFirstBossBar();
+  BossBar::DrawFirst();
   DrawLevelPlate();
   if (Hero* hero = GetHero(0)) hero->UpdateCamera();
   Surface* picture = world_picture && world_picture->GetWidth() && world_picture->GetHeight() ? world_picture

@@ -141,7 +141,7 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
   // A new game may start over a level in play: its generators go before the objects they stand among.
   bonus_controlling.Clear();
   DeleteAllObjects();
-  ClearBossBars();
+  BossBar::ClearAll();
   delete platform;
   platform = nullptr;
 
@@ -197,7 +197,7 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
       reset_hero_speed = false;
     }
   }
-  if (!AllBossesDead()) {
+  if (!BossBar::AllBossesDead()) {
     level_type = LEVEL_BOSS;
     music_world = "boss";
     PlayWorldMusic("boss");

@@ -141,12 +141,13 @@ class Monster : public GameObject {
   static int LevelWidth();
   static int LevelHeight();
 
+  // The rainbow's thrower is credited with a kill at the monster's place.
+  void CreditKill(const Rainbow* rainbow);
+
  private:
   void StepMood();
   void ClampIntoLevel();
   void PlayIdleSound();
-  // The rainbow's thrower is credited with a kill at the monster's place.
-  void CreditKill(const Rainbow* rainbow);
 };
 
 // Every monster: falls out of the level (make_fall true: the goal, the yellow ball) or is removed at once.

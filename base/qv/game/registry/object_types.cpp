@@ -9,10 +9,13 @@
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/hero/rainbow.h"
+#include "base/qv/game/monsters/bosses.h"
+#include "base/qv/game/monsters/cocoon.h"
 #include "base/qv/game/monsters/flying_monsters.h"
 #include "base/qv/game/monsters/monster.h"
 #include "base/qv/game/monsters/runner_monsters.h"
 #include "base/qv/game/monsters/shooting_monsters.h"
+#include "base/qv/game/monsters/wand.h"
 #include "base/qv/game/monsters/walking_monsters.h"
 #include "base/qv/game/registry/object_registry.h"
 #include "base/qv/game/registry/placeholder_object.h"
@@ -45,10 +48,10 @@ const TypeRow kLeadingTypes[] = {
     {"spider", "monster_spider", GO_MONSTER, 5, NewMonsterOf<MonsterSpider>, false},
     {"monster_bug", nullptr, GO_MONSTER, 6, NewMonsterOf<MonsterBug>, false},
     {"bug", "monster_bug", GO_MONSTER, 6, NewMonsterOf<MonsterBug>, false},
-    {"monster_boss_spider", nullptr, GO_MONSTER, 7, NewPlaceholderObject, false},
-    {"boss_spider", "monster_boss_spider", GO_MONSTER, 7, NewPlaceholderObject, false},
-    {"cocon", nullptr, GO_GENERATOR, 45, NewPlaceholderObject, false},
-    {"cocon_scarab", nullptr, GO_GENERATOR, 46, NewPlaceholderObject, false},
+    {"monster_boss_spider", nullptr, GO_MONSTER, 7, NewMonsterBossSpider, false},
+    {"boss_spider", "monster_boss_spider", GO_MONSTER, 7, NewMonsterBossSpider, false},
+    {"cocon", nullptr, GO_GENERATOR, 45, NewMonsterCoconGen, false},
+    {"cocon_scarab", nullptr, GO_GENERATOR, 46, NewMonsterCoconScarabGen, false},
     {"star", nullptr, GO_STAR, 0, NewStar, false},
     {"star0", nullptr, GO_STAR, 0, NewStar, false},
     {"star1", nullptr, GO_STAR, 0, NewStar, false},
@@ -71,7 +74,7 @@ const TypeRow kLeadingTypes[] = {
     {"gun_kernel_splinters", nullptr, GO_MONSTER, 19, NewMonsterOf<MonsterGunKernelSplinters>, false},
     {"monkey", nullptr, GO_MONSTER, 20, NewMonsterOf<MonsterMonkey>, false},
     {"horizontal_shot", nullptr, GO_MONSTER, 21, NewMonsterOf<MonsterHorizontalShot>, false},
-    {"boss_piratic", nullptr, GO_MONSTER, 22, NewPlaceholderObject, false},
+    {"boss_piratic", nullptr, GO_MONSTER, 22, NewMonsterBossPiratic, false},
     {"amoeba", nullptr, GO_MONSTER, 23, NewMonsterOf<MonsterAmoeba>, false},
     {"scarab", nullptr, GO_MONSTER, 24, NewMonsterOf<MonsterScarab>, false},
     {"golem", nullptr, GO_MONSTER, 25, NewMonsterOf<MonsterGolem>, false},
@@ -82,7 +85,7 @@ const TypeRow kLeadingTypes[] = {
     {"scull_bomb", nullptr, GO_MONSTER, 30, NewMonsterOf<MonsterScullBomb>, false},
     {"scull_bomb_splinters", nullptr, GO_MONSTER, 31, NewMonsterOf<MonsterScullBombSplinters>, false},
     {"bomber_met", nullptr, GO_MONSTER, 32, NewMonsterOf<MonsterBomberMet>, false},
-    {"necroarch", nullptr, GO_MONSTER, 33, NewPlaceholderObject, false},
+    {"necroarch", nullptr, GO_MONSTER, 33, NewMonsterNecroarch, false},
     {"mm", nullptr, GO_MONSTER, 34, NewMonsterOf<MonsterMm>, false},
     {"gum", nullptr, GO_MONSTER, 35, NewMonsterOf<MonsterGum>, false},
     {"angel", nullptr, GO_MONSTER, 36, NewMonsterOf<MonsterAngel>, false},
@@ -91,9 +94,9 @@ const TypeRow kLeadingTypes[] = {
     {"caramel_head", nullptr, GO_MONSTER, 37, NewMonsterOf<MonsterCaramelHead>, false},
     {"caramel", nullptr, GO_MONSTER, 38, NewMonsterOf<MonsterCaramel>, false},
     {"bear", nullptr, GO_MONSTER, 39, NewMonsterOf<MonsterBear>, false},
-    {"wand", nullptr, GO_WAND, 0, NewPlaceholderObject, false},
-    {"wand_left", nullptr, GO_WAND, 0, NewPlaceholderObject, false},
-    {"boss_caramel", nullptr, GO_MONSTER, 40, NewPlaceholderObject, false},
+    {"wand", nullptr, GO_WAND, 0, NewWand, false},
+    {"wand_left", nullptr, GO_WAND, 0, NewWandLeft, false},
+    {"boss_caramel", nullptr, GO_MONSTER, 40, NewMonsterBossCaramel, false},
     {"bonus", nullptr, GO_BONUS, 0, NewBonusSimple, false},
     {"bonus_add_life", nullptr, GO_BONUS, 47, NewBonusHeroEffect, false},
     {"bonus_hero_accel", nullptr, GO_BONUS, 48, NewBonusHeroEffect, false},
