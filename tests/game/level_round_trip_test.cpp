@@ -23,7 +23,6 @@
 #include "base/qv/game/object_manager.h"
 #include "base/qv/game/platform.h"
 #include "base/qv/game/registry/object_registry.h"
-#include "base/qv/game/registry/placeholder_object.h"
 #include "directdrawgraph/picture_fixture.h"
 #include "support/test_folder.h"
 
@@ -73,16 +72,6 @@ void CheckWrittenBack(const std::string& where, const PropertyBlock& file, GameO
       EXPECT_FLOAT_EQ(static_cast<float>(TextToDouble(saved.GetValue(key).CStr())),
                       static_cast<float>(TextToDouble(file.GetValue(key).CStr())))
           << where << " " << key;
-  // A class that is built writes its own keys; a placeholder gives back exactly what it read.
-  if (!dynamic_cast<PlaceholderObject*>(object)) return;
-  std::vector<std::string> fileKeys, savedKeys;
-  for (uint32_t i = 0; i < file.PairCount(); ++i)
-    if (!kBaseKeys.count(file.Pair(i).key.CStr()))
-      fileKeys.push_back(std::string(file.Pair(i).key.CStr()) + "=" + file.Pair(i).value.CStr());
-  for (uint32_t i = 0; i < saved.PairCount(); ++i)
-    if (!kBaseKeys.count(saved.Pair(i).key.CStr()))
-      savedKeys.push_back(std::string(saved.Pair(i).key.CStr()) + "=" + saved.Pair(i).value.CStr());
-  EXPECT_EQ(savedKeys, fileKeys) << where;
   for (const std::string& key : kBaseKeys) EXPECT_NE(saved.Find(key.c_str()), nullptr) << where << " " << key;
 }
 
@@ -157,7 +146,7 @@ bool ReadDisplayView(GameRect* view) {
   return true;
 }
 
-TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsPlaceholdersInView) {
+TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsObjectsInView) {
   ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
   InitObjectTypes();
   // Monsters and the hero read the running game, whose first making installs its own service readers: it is made
@@ -190,13 +179,11 @@ TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsPlaceholdersInView) {
     int left = static_cast<int>(object->x - object->r), top = static_cast<int>(object->y - object->r);
     if (left < view.left || top < view.top || left >= view.right || top >= view.bottom) continue;
     ++objectsInView;
-    if (!dynamic_cast<PlaceholderObject*>(object)) continue;  // built classes draw themselves
-    EXPECT_EQ(PixelAt(screen, left, top), 0xF81F) << object->name.CStr() << " at " << left << "," << top;
   }
   EXPECT_GT(objectsInView, 0);
   ASSERT_TRUE(screen->SaveBmp("level.bmp"));
   ASSERT_EQ(RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "' && cp level.bmp '" TOFFEEDEN_SHOT_DIR
-                            "/level_01_placeholders.bmp'"),
+                            "/level_01.bmp'"),
             0);
   DeleteAllObjects();
   delete map;

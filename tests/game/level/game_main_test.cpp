@@ -211,7 +211,7 @@ TEST_F(GameTest, ObjectsWakeWithin800PixelsOfTheHero) {
   for (uint32_t i = 0; i < ObjectList.Size(); ++i)
     if (ObjectList[i]->go_type == GO_HERO) hero = ObjectList[i];
   ASSERT_NE(hero, nullptr);
-  if (GetHeroCount() == 0) GTEST_SKIP() << "the hero of this build is a placeholder";
+  ASSERT_GT(GetHeroCount(), 0);
   near.SetFloat("x", hero->x / 32);
   near.SetFloat("y", (hero->y - 799) / 32);
   PropertyBlock far = near;

@@ -1,5 +1,6 @@
 // The object type registry: every name makes its object with the registry's kind, subtype and name; the creators'
-// shared steps; placeholders keep their blocks; the resource-folder pairs reach the Util service's image search.
+// shared steps; a type's saved block comes back through its main name; the resource-folder pairs reach the Util
+// service's image search.
 #include "base/qv/game/registry/object_registry.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,41 @@
 #include <csignal>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 #include "base/common/property_block.h"
 #include "base/framework/util_impl.h"
 #include "base/qv/game/game_context.h"
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/object_manager.h"
-#include "base/qv/game/registry/placeholder_object.h"
 #include "base/qv/game/registry/resource_folders.h"
 #include "game/object_fixture.h"
 #include "support/test_folder.h"
 
 namespace {
+
+// An object that keeps its whole block, so the registry's own part of saving shows alone: the base keys written
+// over what was read, under the type's main name.
+class KeepingObject : public GameObject {
+ public:
+  explicit KeepingObject(const PropertyBlock& block) : GameObject(block), kept(block) {}
+  bool Update() override { return true; }
+  bool Draw() override { return true; }
+  bool Hit() override { return false; }
+  bool SaveProperties(PropertyBlock& block) override {
+    block = kept;
+    return GameObject::SaveProperties(block);
+  }
+
+ private:
+  PropertyBlock kept;
+};
+
+GameObject* NewKeepingObject(const PropertyBlock& block, const ObjectType& type) {
+  KeepingObject* object = NewGameObject<KeepingObject>(block);
+  object->go_type = type.go_type;
+  return object;
+}
 
 class Registry : public ObjectTest {
  protected:
@@ -44,6 +68,9 @@ TEST_F(Registry, EveryNameMakesItsObjectWithTheRegistrysKindSubtypeAndName) {
     // The block's own name is not the one looked up: the registry's name decides.
     GameObject* object = CreateObject(entry.name.CStr(), Block("something_else\nx=1\n"));
     ASSERT_NE(object, nullptr) << entry.name.CStr();
+    // Every name has its own class: none may fall back to a stand-in that only keeps its block.
+    EXPECT_EQ(std::string(typeid(*object).name()).find("Placeholder"), std::string::npos)
+        << entry.name.CStr() << " makes " << typeid(*object).name();
     EXPECT_EQ(object->go_type, entry.type->go_type) << entry.name.CStr();
     EXPECT_EQ(object->go_subtype, entry.type->go_subtype) << entry.name.CStr();
     EXPECT_STREQ(object->name.CStr(), entry.type->object_name.CStr()) << entry.name.CStr();
@@ -132,7 +159,7 @@ TEST_F(Registry, NewObjectsWakeWhenAHeroIsNear) {
   EXPECT_EQ(woken->vital_status, VITAL_NO_COLLIDE);
 
   // Objects that others make go through the same steps.
-  GameObject* made = FinishCreatedObject(new PlaceholderObject(Block("x\nx=3\ny=3\n")), GO_STAR, 0,
+  GameObject* made = FinishCreatedObject(new KeepingObject(Block("x\nx=3\ny=3\n")), GO_STAR, 0,
                                          MiniString("star_fire"));
   EXPECT_EQ(made->vital_status, VITAL_ACTIVE);
   EXPECT_EQ(made->go_type, GO_STAR);
@@ -150,16 +177,16 @@ TEST_F(Registry, AFailedConstructionEndsWithTheCreatorsReport) {
       << ReadTestFile("test.log");
 }
 
-TEST_F(Registry, APlaceholderWritesItsBlockBackWithTheBaseKeysUpdated) {
-  // Every registered type has its class now: a type of the table's shape stands in for one still unbuilt.
-  ObjectType placeholder;
-  placeholder.name = "boss_spider";
-  placeholder.object_name = "monster_boss_spider";
-  placeholder.go_type = GO_MONSTER;
-  placeholder.go_subtype = 7;
-  placeholder.construct = NewPlaceholderObject;
+TEST_F(Registry, ASavedBlockKeepsItsKeysWithTheBaseKeysUpdatedAndLoadsAgain) {
+  // A type of the table's shape whose object keeps its block.
+  ObjectType keeping;
+  keeping.name = "boss_spider";
+  keeping.object_name = "monster_boss_spider";
+  keeping.go_type = GO_MONSTER;
+  keeping.go_subtype = 7;
+  keeping.construct = NewKeepingObject;
   GameObject* bird =
-      GameObjectCreate(placeholder, Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
+      GameObjectCreate(keeping, Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
   bird->x = 96;
   PropertyBlock saved;
   saved.SetValue("stale", "1");
@@ -177,7 +204,7 @@ TEST_F(Registry, APlaceholderWritesItsBlockBackWithTheBaseKeysUpdated) {
   const ObjectRegistryEntry* entry = GetObjectRegistry().Find(saved.Name().CStr());
   ASSERT_NE(entry, GetObjectRegistry().End());
   EXPECT_EQ(entry->type->go_subtype, 7u);
-  GameObject* again = GameObjectCreate(placeholder, saved);
+  GameObject* again = GameObjectCreate(keeping, saved);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->go_subtype, 7u);
   EXPECT_EQ(again->x, 96);

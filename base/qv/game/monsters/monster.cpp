@@ -27,8 +27,8 @@ constexpr float kRainbowReachAbove = 16;
 // A walker this close (squared) to a growing rainbow's centre is stunned instead of hit.
 constexpr float kStunDistance2 = 64;
 
-// The hero's question for every monster it touches; objects of the monsters' kind that are not yet monsters
-// (placeholders) never hurt.
+// The hero's question for every monster it touches; an object of the monsters' kind that is not a Monster never
+// hurts.
 bool MonsterIsDangerous(GameObject* object) {
   Monster* monster = dynamic_cast<Monster*>(object);
   return monster && monster->IsDangerous();

@@ -18,7 +18,6 @@
 #include "base/qv/game/monsters/wand.h"
 #include "base/qv/game/monsters/walking_monsters.h"
 #include "base/qv/game/registry/object_registry.h"
-#include "base/qv/game/registry/placeholder_object.h"
 #include "base/qv/game/registry/resource_folders.h"
 
 namespace {
@@ -33,7 +32,6 @@ struct TypeRow {
   bool kind_from_class;
 };
 
-// Each class's unit replaces NewPlaceholderObject in its rows with its own constructor once it exists.
 const TypeRow kLeadingTypes[] = {
     {"hero", nullptr, GO_HERO, 0, NewHero, false},
     {"rainbow", nullptr, GO_RAINBOW, 0, NewRainbow, false},
