@@ -90,7 +90,7 @@ struct Frame {
     WritePicture(dir + "/sheet.bmp", 256, 256, 2, SpriteFrame);
     WritePicture(dir + "/font.bmp", 256, 256, 3, [](int x, int y) { return (x * 7 + y * 3) % 10 < 3; });
     WritePicture(dir + "/back.bmp", 1000, 600, 4, [](int, int) { return true; });
-    setenv("SDL_VIDEODRIVER", "dummy", 1);  // no window to look at; the upload is not measured
+    platform::UseNoDisplay();  // no window to look at; the upload is not measured
     if (!platform::RegisterWindowClass("bench", Procedure)) return false;
     platform::WindowHandle window =
         platform::OpenWindow(0, "bench", "bench", platform::WS_OVERLAPPEDWINDOW, 0, 0, 640, 480);

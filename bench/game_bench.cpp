@@ -21,6 +21,7 @@
 #include "base/platform/clock.h"
 #include "base/platform/files.h"
 #include "base/platform/video.h"
+#include "base/platform/audio.h"
 #include "base/platform/window.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/platform.h"
@@ -71,8 +72,8 @@ struct GameFrame {
   }
 
   bool Make() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::UseNoDisplay();
+    platform::UseNoSoundCard();
     if (!MakeFolder()) return false;
     platform::UseVirtualClock(0, 1234567);
     InitObjectTypes();

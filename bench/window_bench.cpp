@@ -14,6 +14,7 @@
 #include "base/framework/util.h"
 #include "base/menu/windows/game_windows.h"
 #include "base/platform/files.h"
+#include "base/platform/audio.h"
 #include "base/platform/window.h"
 #include "bench/frame_floor.h"
 
@@ -42,8 +43,8 @@ struct WindowFrame {
   }
 
   bool Make() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::UseNoDisplay();
+    platform::UseNoSoundCard();
     if (!MakeFolder()) return false;
     GetGraph()->SetUtil(GetUtil());
     if (!platform::RegisterWindowClass("bench", Procedure)) return false;

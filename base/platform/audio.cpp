@@ -152,6 +152,8 @@ bool Free(AudioHandle handle) {
 
 }  // namespace
 
+void UseNoSoundCard() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
 bool AudioInit(int device, uint32_t frequency, uint32_t, WindowRecord*) {
   Output& output = TheOutput();
   if (output.started || device != 1) return false;

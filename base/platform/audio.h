@@ -21,6 +21,9 @@ constexpr int AUDIO_PAN_UNCHANGED = -101;
 constexpr int AUDIO_ACTIVE_STOPPED = 0;
 constexpr int AUDIO_ACTIVE_PLAYING = 1;  // also while the output is paused
 
+// Makes the next audio start find no sound card, so everything that plays is a quiet no-op.
+void UseNoSoundCard();
+
 // Opens the output. Device 1 is the default output; no other device exists. Fails without a usable device
 // (none found, or the dummy driver, which stands for "no sound card"), and when already started.
 bool AudioInit(int device, uint32_t frequency, uint32_t flags, WindowRecord* window);

@@ -65,6 +65,8 @@ WindowRecord* TheWindow() { return current; }
 SDL_Window* SdlWindow() { return IsLiveWindow(current) ? current->sdl : nullptr; }
 SDL_Renderer* SdlRenderer() { return IsLiveWindow(current) ? current->renderer : nullptr; }
 
+void UseNoDisplay() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+
 bool RegisterWindowClass(const char* className, WindowProcedure procedure, const char* iconPath) {
   if (!className || !procedure) return false;
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {

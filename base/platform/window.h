@@ -22,6 +22,9 @@ struct WindowRect {
   int32_t bottom = 0;
 };
 
+// Makes the next connection to the window system use no display at all (benchmarks and other headless runs).
+void UseNoDisplay();
+
 // Connects to the window system and records the procedure that windows of the class get their messages
 // through, and the icon they show (a BMP file whose black pixels are transparent; none when it cannot be read).
 // False when the window system cannot be reached; WindowSystemError then says why.

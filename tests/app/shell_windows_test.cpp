@@ -295,7 +295,7 @@ double MusicLevelAfterwards(const std::string& keys) {
   Install();
   const std::string script = std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
                              "at 30 key esc press\nat 400 quit\n";
-  if (RunScript(script, "", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=out.raw") != 0) return -1;
+  if (RunScript(script, "", TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")) != 0) return -1;
   std::string bytes = ReadTestFile("out.raw");
   size_t frames = bytes.size() / 4;
   double sum = 0;
