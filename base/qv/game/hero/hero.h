@@ -115,6 +115,7 @@ class Hero : public GameObject {
   bool IsWall(float px, float py) const;
   void StepLeft(float amount);
   void StepRight(float amount);
+  void WalkBy(bool left, bool right, float step);
   void SetCurrentSprite(Sprite* sprite);
   void DrawGhosts(int32_t left, int32_t top);
 };

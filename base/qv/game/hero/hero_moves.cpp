@@ -32,6 +32,20 @@ void Hero::StepRight(float amount) {
   if (!IsWall(x + 16, y)) x += amount;
 }
 
+// Walking on the ground and along a rainbow: each held direction steps and turns the hero that way.
+void Hero::WalkBy(bool left, bool right, float step) {
+  if (left) {
+    StepLeft(step);
+    dir = 1;
+    facing = 1;
+  }
+  if (right) {
+    StepRight(step);
+    dir = 2;
+    facing = 2;
+  }
+}
+
 void Hero::StartJump(bool drift) {
   status = HS_JUMP_START;
   jump_drift = drift;
@@ -67,16 +81,7 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
       } else if (!bits) {
         status = HS_STAND;
       } else {
-        if (left) {
-          StepLeft(step);
-          dir = 1;
-          facing = 1;
-        }
-        if (right) {
-          StepRight(step);
-          dir = 2;
-          facing = 2;
-        }
+        WalkBy(left, right, step);
         if (up) StartJump(true);
       }
       break;
@@ -158,16 +163,7 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
       } else if (!standing) {
         status = HS_WALK;
       } else {
-        if (left) {
-          StepLeft(step);
-          dir = 1;
-          facing = 1;
-        }
-        if (right) {
-          StepRight(step);
-          dir = 2;
-          facing = 2;
-        }
+        WalkBy(left, right, step);
       }
       break;
     case HS_FLIGHT:
