@@ -24,6 +24,7 @@
 #include "base/directdrawgraph/tiles.h"
 #include "base/platform/video.h"
 #include "base/platform/window.h"
+#include "bench/frame_floor.h"
 #include "bench/median_reporter.h"
 
 namespace {
@@ -159,14 +160,6 @@ void Conversion(benchmark::State& state) {
   }
 }
 
-void BackBufferMemcpy(benchmark::State& state) {
-  static std::vector<uint16_t> target(platform::kBackBufferPixels);
-  for (auto _ : state) {
-    memcpy(target.data(), platform::BackBuffer(), platform::kBackBufferPixels * sizeof(uint16_t));
-    benchmark::ClobberMemory();
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,7 +173,7 @@ int main(int argc, char** argv) {
                            {"full", FrameCase<true, TextureFormat::kRgb565>},
                            {"dirty", FrameCase<false, TextureFormat::kRgb565>},
                            {"dirty-xrgb", FrameCase<false, TextureFormat::kXrgb8888>}})
-    benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9);
+    RegisterCase(name, run);
   benchmark::Initialize(&argc, argv);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

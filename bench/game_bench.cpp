@@ -26,6 +26,7 @@
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/platform.h"
 #include "base/qv/game/registry/object_registry.h"
+#include "bench/frame_floor.h"
 #include "bench/median_reporter.h"
 
 namespace {
@@ -130,14 +131,6 @@ void GameFrames(benchmark::State& state) {
   }
 }
 
-void BackBufferMemcpy(benchmark::State& state) {
-  static std::vector<uint16_t> target(platform::kBackBufferPixels);
-  for (auto _ : state) {
-    memcpy(target.data(), platform::BackBuffer(), platform::kBackBufferPixels * sizeof(uint16_t));
-    benchmark::ClobberMemory();
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,8 +138,8 @@ int main(int argc, char** argv) {
     fprintf(stderr, "game_bench: the game could not be set up (%s)\n", platform::VideoError().c_str());
     return 1;
   }
-  benchmark::RegisterBenchmark("memcpy", BackBufferMemcpy)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9);
-  benchmark::RegisterBenchmark("game", GameFrames)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9);
+  RegisterCase("memcpy", BackBufferMemcpy);
+  RegisterCase("game", GameFrames);
   benchmark::Initialize(&argc, argv);
   MedianReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
