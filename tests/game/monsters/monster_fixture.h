@@ -109,6 +109,19 @@ class MonsterPlay : public GameTest {
     for (int i = 0; i < count; ++i) Frame(kStep);
   }
 
+  // Every object of the class hit once with its last life: the death arcs (and the cargo's explosions) begin.
+  template <class T = Monster>
+  void KillEvery() {
+    std::vector<T*> victims;
+    for (GameObject* object : ObjectList)
+      if (T* victim = dynamic_cast<T*>(object)) victims.push_back(victim);
+    for (T* victim : victims) {
+      victim->immunity_timer = -1;
+      victim->life = 1;
+      victim->Hit();
+    }
+  }
+
   static constexpr float kStep = 0.02f;
   RecordingSoundsUtil util;
 };

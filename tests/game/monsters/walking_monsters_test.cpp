@@ -237,15 +237,8 @@ TEST_F(MonsterTypes, ShotsOfEachWorldsMonstersWalkingAndDying) {
     Play(world.name, OpenMap(20, 14), blocks, 18, 12);
     Frames(15);
     Shot(std::string("monsters_walking_") + world.name + ".bmp");
-    // Each one killed: the death arc's grey dying frames. Hits make splinters, so the list is taken first.
-    std::vector<Monster*> monsters;
-    for (GameObject* object : ObjectList)
-      if (Monster* monster = dynamic_cast<Monster*>(object)) monsters.push_back(monster);
-    for (Monster* monster : monsters) {
-      monster->immunity_timer = -1;
-      monster->life = 1;
-      monster->Hit();
-    }
+    // Each one killed: the death arc's grey dying frames (hits make splinters; the victims are listed first).
+    KillEvery();
     Frames(12);
     Shot(std::string("monsters_dying_") + world.name + ".bmp");
   }

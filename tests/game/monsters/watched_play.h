@@ -57,19 +57,6 @@ class WatchedPlay : public MonsterPlay {
     QueueRemoval(rainbow);
   }
 
-  // Every object of the class hit once with its last life: the death arcs (and the cargo's explosions) begin.
-  template <class T = Monster>
-  void KillEvery() {
-    std::vector<T*> victims;
-    for (GameObject* object : ObjectList)
-      if (T* victim = dynamic_cast<T*>(object)) victims.push_back(victim);
-    for (T* victim : victims) {
-      victim->immunity_timer = -1;
-      victim->life = 1;
-      victim->Hit();
-    }
-  }
-
   // The centre of a 64-pixel frame standing on the floor of a 14-row map.
   static constexpr float kGround = 384;
 };
