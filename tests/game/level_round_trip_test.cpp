@@ -75,15 +75,26 @@ void CheckWrittenBack(const std::string& where, const PropertyBlock& file, GameO
   for (const std::string& key : kBaseKeys) EXPECT_NE(saved.Find(key.c_str()), nullptr) << where << " " << key;
 }
 
-TEST(GeneratedLevels, EveryLevelParsesIntoItsMapAndObjectsAndWritesItsBlocksBack) {
-  ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
-  InitObjectTypes();
-  // Monsters and the hero read the running game, whose first making installs its own service readers: it is made
-  // before the test's readers are set.
-  GetGameImpl();
+// The generated data set behind the test folder, and the game's services read from the test's own.
+class GeneratedLevels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
+    InitObjectTypes();
+    // Monsters and the hero read the running game, whose first making installs its own service readers: it is
+    // made before the test's readers are set.
+    GetGameImpl();
+    util = &levelUtil;
+    SetGameServiceReaders(ReadUtil, ReadGraph);
+  }
+  void TearDown() override {
+    SetGameServiceReaders(nullptr, nullptr);
+    util = nullptr;
+  }
   UtilImpl levelUtil;
-  util = &levelUtil;
-  SetGameServiceReaders(ReadUtil, ReadGraph);
+};
+
+TEST_F(GeneratedLevels, EveryLevelParsesIntoItsMapAndObjectsAndWritesItsBlocksBack) {
   GetGraph()->SetUtil(&levelUtil);
   Display* display = OpenDisplay(640, 480, true);
   ASSERT_NE(display, nullptr);
@@ -135,8 +146,6 @@ TEST(GeneratedLevels, EveryLevelParsesIntoItsMapAndObjectsAndWritesItsBlocksBack
     DeleteAllObjects();
     delete map;
   }
-  SetGameServiceReaders(nullptr, nullptr);
-  util = nullptr;
 }
 
 bool ReadDisplayView(GameRect* view) {
@@ -146,15 +155,7 @@ bool ReadDisplayView(GameRect* view) {
   return true;
 }
 
-TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsObjectsInView) {
-  ASSERT_EQ(RunInTestFolder("ln -s '" TOFFEEDEN_DATA_DIR "' data"), 0);
-  InitObjectTypes();
-  // Monsters and the hero read the running game, whose first making installs its own service readers: it is made
-  // before the test's readers are set.
-  GetGameImpl();
-  UtilImpl levelUtil;
-  util = &levelUtil;
-  SetGameServiceReaders(ReadUtil, ReadGraph);
+TEST_F(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsObjectsInView) {
   SetViewRectReader(ReadDisplayView);
   GetGraph()->SetUtil(&levelUtil);
   Display* display = OpenDisplay(640, 480, true);
@@ -188,8 +189,6 @@ TEST(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsObjectsInView) {
   DeleteAllObjects();
   delete map;
   SetViewRectReader(nullptr);
-  SetGameServiceReaders(nullptr, nullptr);
-  util = nullptr;
 }
 
 }  // namespace
