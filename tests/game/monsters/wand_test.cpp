@@ -32,6 +32,14 @@ class WandPlay : public MonsterPlay {
   }
 };
 
+// The rectangle both edge tables are measured from: 300..400 across, 200..232 down.
+void SetTestBox(Wand* wand) {
+  wand->hit_left = 300;
+  wand->hit_top = 200;
+  wand->hit_right = 400;
+  wand->hit_bottom = 232;
+}
+
 }  // namespace
 
 TEST_F(WandPlay, HurtsHeroesWithinThirtyPixelsOfItsRectangleOnly) {
@@ -39,10 +47,7 @@ TEST_F(WandPlay, HurtsHeroesWithinThirtyPixelsOfItsRectangleOnly) {
   ASSERT_NE(wand, nullptr);
   EXPECT_TRUE(wand->HitBoxEmpty()) << "no hero was ever near";
   EXPECT_FALSE(HurtsHeroAt(wand, 340, 200)) << "an empty rectangle hurts nobody";
-  wand->hit_left = 300;
-  wand->hit_top = 200;
-  wand->hit_right = 400;
-  wand->hit_bottom = 232;
+  SetTestBox(wand);
   struct Case {
     float x, y;
     bool hurt;
@@ -98,10 +103,7 @@ TEST_F(WandPlay, OnlyAGrowingRainbowTouchingItsRectangleBreaksIt) {
   int radius = static_cast<int>(probe->r);
   ASSERT_GT(radius, 0);
   EXPECT_FALSE(WandRainbowTest(wand, probe)) << "an empty rectangle collides with nothing";
-  wand->hit_left = 300;
-  wand->hit_top = 200;
-  wand->hit_right = 400;
-  wand->hit_bottom = 232;
+  SetTestBox(wand);
   struct Case {
     float x, y;
     bool touches;
