@@ -95,6 +95,10 @@ bool NormalPath(const char* path, MiniString& normal) {
 
 }  // namespace
 
+bool IsRelativeDataName(const char* name) {
+  return name && *name && !IsSeparator(name[0]) && StaysInsideDataFolder(name);
+}
+
 bool StaysInsideDataFolder(const char* path) {
   MiniString normal, data;
   if (!path || !NormalPath(path, normal)) return false;

@@ -21,3 +21,5 @@ MiniString GetSaveFilePath(const char* name);
 // relative path may not climb above its start, a full path must lie below GetDataPath. Names taken from data
 // files and settings are used only when this holds; otherwise they count as missing.
 bool StaysInsideDataFolder(const char* path);
+// A name from a data file that may be looked up: not empty, relative, and staying inside the data folder.
+bool IsRelativeDataName(const char* name);

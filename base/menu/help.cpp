@@ -44,7 +44,7 @@ uint8_t ColourValue(const PropertyBlock& block, const char* key) {
 
 // The name below the folder, or empty when it would leave the data folder.
 MiniString InsideDataFolder(const MiniString& folder, const char* name) {
-  if (!name || !*name || name[0] == '\\' || name[0] == '/' || !StaysInsideDataFolder(name)) return MiniString();
+  if (!IsRelativeDataName(name)) return MiniString();
   MiniString path = folder + name;
   return StaysInsideDataFolder(path.CStr()) ? path : MiniString();
 }

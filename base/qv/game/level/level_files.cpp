@@ -78,19 +78,6 @@ LevelType LevelTypeNamed(const MiniString& word, LevelType unchanged) {
 
 }  // namespace
 
-bool IsNameInsideDataFolder(const MiniString& name) {
-  if (name.Length() > 0 && (name[0] == '\\' || name[0] == '/')) return false;
-  uint32_t start = 0;
-  for (uint32_t i = 0; i <= name.Length(); ++i) {
-    if (i < name.Length() && name[i] == ':') return false;
-    if (i == name.Length() || name[i] == '\\' || name[i] == '/') {
-      if (i - start == 2 && name[start] == '.' && name[start + 1] == '.') return false;
-      start = i + 1;
-    }
-  }
-  return true;
-}
-
 bool IsPlayableLevel(const PropertyFile& file) {
   return file.BlockCount() > 0 && IsPlainFolderName(file.Type()) && MapFitsTileMap(file.Title());
 }
@@ -235,7 +222,7 @@ bool GameImpl::ApplyLevelBlock(const PropertyBlock& block, PropertyBlock* heroBl
     ReadLevelType(block);
   } else if (name == "add_back") {
     const MiniString& picture = block.GetValue("name");
-    if (!picture.Empty() && IsNameInsideDataFolder(picture)) *backName = picture;
+    if (IsRelativeDataName(picture.CStr())) *backName = picture;
     if (!backName->Empty()) add_back_name.Clear();
   } else if (name == "water") {
     ReadWater(block);
