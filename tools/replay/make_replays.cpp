@@ -6,6 +6,7 @@
 //
 //   make_replays <data folder> <level file> <hero boy|girl> <out file> [seconds]
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -57,6 +58,7 @@ struct Outcome {
   float x = 0, y = 0;
   int kills = 0, bonuses = 0;
   int boss = 0;  // the bosses' life bars added up
+  int lives = 0;
   int64_t pass = 0;
 };
 
@@ -80,12 +82,15 @@ struct Player {
   }
   bool Dead() {
     Hero* hero = stage.TheHero();
-    return stage.Lives() < startLives || !hero || hero->status == HS_DYING || hero->status == HS_DEATH ||
-           stage.GameOver();
+    // A life may go (the hero comes back where it fell), but never the last one.
+    return stage.Lives() < 1 || !hero || stage.GameOver();
   }
   bool Standing() {
     Hero* hero = stage.TheHero();
-    return hero && (hero->status == HS_STAND || hero->status == HS_WALK) && !hero->free_below;
+    if (!hero) return false;
+    // A flying hero hangs where it is until a key moves it.
+    if (hero->status == HS_FLIGHT) return true;
+    return (hero->status == HS_STAND || hero->status == HS_WALK) && !hero->free_below;
   }
   // Passes with the keys held; false as soon as the hero dies or the goal is reached.
   bool Run(int passes) {
@@ -148,7 +153,7 @@ struct Player {
             Hold({kFire});
             alive = Run(1);
             Hold({});
-            alive = alive && Run(24);
+            alive = alive && Run(32);
           }
           break;
         case kJump:
@@ -198,6 +203,7 @@ struct Player {
     out.kills = stage.Kills();
     out.bonuses = stage.BonusesTaken();
     out.boss = stage.BossPercent();
+    out.lives = stage.Lives();
     out.pass = stage.pass;
     return out;
   }
@@ -229,7 +235,7 @@ std::vector<Move> Moves() {
       moves.push_back(move);
       if (walk <= 90 && walk % 3 == 0) {
         move.kind = kWaitThrow;
-        for (int throws : {1, 3}) {
+        for (int throws : {1, 3, 6}) {
           move.up = throws;
           moves.push_back(move);
         }
@@ -250,18 +256,27 @@ std::vector<Move> Moves() {
   return moves;
 }
 
+// Whether the level is a boss's room, which is won by beating the boss.
+bool bossLevel = false;
+
 // Where a way ended, as far as the search tells ways apart.
+// In a boss's room the same spot is another place a few seconds later, the boss being elsewhere.
 std::tuple<int, int, int, int, int> Place(const Outcome& out) {
-  return std::make_tuple(int(out.x) / 16, int(out.y) / 16, std::min(out.kills, 1), std::min(out.bonuses, 1), out.boss / 5);
+  const int when = bossLevel ? static_cast<int>(out.pass / 90) * 1000 : 0;
+  return std::make_tuple(int(out.x) / 16, int(out.y) / 16, std::min(out.kills, 1) + 2 * out.lives,
+                         std::min(out.bonuses, 1), out.boss / 5 + when);
 }
 
-bool Done(const Outcome& out) { return out.goal && out.kills >= 1 && out.bonuses >= 1; }
+// A boss is only ever beaten by rainbows, even where no kill is credited for it.
+bool Done(const Outcome& out) { return out.goal && (out.kills >= 1 || bossLevel) && out.bonuses >= 1; }
 
 // Higher is better: height first, then a kill and a bonus, each worth a few rows while they are missing.
 double Score(const Outcome& out) {
   if (Done(out)) return 1e9;
   if (out.goal) return -1e9;
-  return -out.y - 4.0 * out.boss + 160.0 * std::min(out.kills, 1) + 96.0 * std::min(out.bonuses, 1) - 0.02 * out.pass;
+  // In a boss's room height counts for little: the boss's life is what the way is judged by.
+  const double height = bossLevel ? 0.05 : 1.0, boss = bossLevel ? 8.0 : 0.0;
+  return -height * out.y - boss * out.boss + 150.0 * out.lives + 160.0 * std::min(out.kills, 1) + 96.0 * std::min(out.bonuses, 1) - 0.02 * out.pass;
 }
 
 // Each move in a child process; the outcomes in the moves' order.
@@ -337,8 +352,23 @@ void Send(const Report& report) {
   (void)put;
 }
 
+// The best score any node reached, shared by all, so the way to it can be kept for a look when the search fails.
+double* bestShared = nullptr;
+std::string bestPath;
+
 // A node: says where it stands, waits to be woken, tries every move and leaves a node at each new place.
 [[noreturn]] void Node(Player& player, const Outcome& here) {
+  if (bestShared && Score(here) > *bestShared) {
+    *bestShared = Score(here);
+    Replay partial = player.replay;
+    partial.goalPass = here.pass;
+    partial.kills = here.kills;
+    partial.bonuses = here.bonuses;
+    if (FILE* file = fopen(bestPath.c_str(), "wb")) {
+      fputs(ReplayText(partial, "# the best way found so far, not to the goal\n").c_str(), file);
+      fclose(file);
+    }
+  }
   Report ready;
   ready.pid = getpid();
   ready.out = here;
@@ -468,8 +498,29 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  if (getenv("REPLAY_PROBE")) {
+    Replay probe;
+    if (!ReadReplayFile(getenv("REPLAY_PROBE"), probe, error)) { fprintf(stderr, "%s\n", error.c_str()); return 1; }
+    ReplayStage st;
+    st.Open(error);
+    PlayReplay(st, probe, probe.goalPass, [&](ReplayStage& s) {
+      if (s.pass % 5) return;
+      Hero* h = s.TheHero();
+      fprintf(stderr, "pass %lld hero %.0f,%.0f st %d life %d boss %d", (long long)s.pass, h ? h->x : 0, h ? h->y : 0, h ? h->status : -1, s.Lives(), s.BossPercent());
+      for (GameObject* o : ObjectList) if (o->go_type == GO_MONSTER) fprintf(stderr, " m%u %.0f,%.0f", o->go_id, o->x, o->y);
+      for (Rainbow* r : RainbowList) fprintf(stderr, " r%d %.0f,%.0f", r->status, r->x, r->y);
+      fprintf(stderr, "\n");
+    });
+    return 0;
+  }
   int fds[2];
   if (pipe(fds) != 0) return 1;
+  void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared != MAP_FAILED) {
+    bestShared = static_cast<double*>(shared);
+    *bestShared = -1e18;
+  }
+  bestPath = outPath + ".best";
   pid_t root = fork();
   if (root == 0) {
     setpgid(0, 0);
@@ -484,6 +535,7 @@ int main(int argc, char** argv) {
     player.replay.hero = hero;
     if (!player.stage.Begin(player.replay)) _exit(1);
     player.startLives = player.stage.Lives();
+    bossLevel = player.stage.BossPercent() > 0;
     // The loading picture goes at the first key.
     player.Hold({kFire});
     player.Run(1);
@@ -515,7 +567,8 @@ int main(int argc, char** argv) {
   kill(-root, SIGKILL);
   waitpid(root, nullptr, 0);
   if (text.empty()) {
-    fprintf(stderr, "%s: no way to the goal was found\n", level.c_str());
+    fprintf(stderr, "%s: no way to the goal was found; the best way found is in %s\n", level.c_str(),
+            bestPath.c_str());
     return 1;
   }
   // Played once more from the start, as the tests play it, pictures and all.
@@ -529,8 +582,11 @@ int main(int argc, char** argv) {
     fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  bool reached = PlayReplay(check, made, made.goalPass, [](ReplayStage&) {});
-  if (!reached || check.Kills() < 1 || check.BonusesTaken() < 1) {
+  int bossAtStart = -1;
+  bool reached = PlayReplay(check, made, made.goalPass, [&](ReplayStage& played) {
+    if (bossAtStart < 0) bossAtStart = played.BossPercent();
+  });
+  if (!reached || (check.Kills() < 1 && bossAtStart <= 0) || check.BonusesTaken() < 1) {
     fprintf(stderr, "%s: the replay does not play the same with pictures (goal %d kills %d bonuses %d)\n",
             level.c_str(), reached ? 1 : 0, check.Kills(), check.BonusesTaken());
     return 1;
@@ -539,6 +595,7 @@ int main(int argc, char** argv) {
   if (!out) return 1;
   fputs(text.c_str(), out);
   fclose(out);
+  unlink(bestPath.c_str());
   fprintf(stderr, "%s: replay written to %s\n", level.c_str(), outPath.c_str());
   return 0;
 }

@@ -78,6 +78,8 @@ bool ReplayStage::Open(std::string& error) {
     return false;
   }
   display->SetViewRect(nullptr);
+  // The program hides its drawn cursor while the game plays.
+  display->SetCursorVisible(false);
   game = GetGameImpl();
   game->SetUtil(GetUtil());
   if (!game->SetGraph(GetGraph())) {
@@ -140,12 +142,16 @@ void ReplayStage::Frame() {
   Observe();
 }
 
-// A bonus counts as taken when it is gone in a pass that raised the score, a power-up count or the lives; one
-// that falls out of the level or ends its time raises none of them.
+// A bonus counts as taken when it is gone in a pass that raised the score, a power-up count or the lives, or
+// changed the hero's mode or speed; one that falls out of the level or ends its time does none of that.
 void ReplayStage::Observe() {
   goal = goal || GoalReached();
   const int score = game->score, powers = PowerUps(), lives = Lives();
-  const bool gained = score > lastScore || powers > lastPowerUps || lives > lastLives;
+  Hero* hero = TheHero();
+  const int mode = hero ? hero->mode : 0;
+  const float speed = hero ? hero->speed : 0;
+  const bool gained = score > lastScore || powers > lastPowerUps || lives > lastLives || mode != lastMode ||
+                      speed != lastSpeed;
   std::vector<uint32_t> bonuses;
   for (GameObject* object : ObjectList)
     if (dynamic_cast<Bonus*>(object)) bonuses.push_back(object->go_id);
@@ -156,6 +162,8 @@ void ReplayStage::Observe() {
   lastScore = score;
   lastPowerUps = powers;
   lastLives = lives;
+  lastMode = mode;
+  lastSpeed = speed;
 }
 
 void ReplayStage::End() {

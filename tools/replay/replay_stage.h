@@ -58,6 +58,8 @@ class ReplayStage {
   int lastScore = 0;
   int lastPowerUps = 0;
   int lastLives = 0;
+  int lastMode = 0;
+  float lastSpeed = 0;
 };
 
 // Plays the replay's keys from its new_game pass to its goal pass (or to lastPass when that is later), calling
