@@ -8,19 +8,28 @@
 #include <utility>
 
 #include "program_fixture.h"
+#include "tools/replay/replay_file.h"
 
 namespace {
 
 // The first level's play from pass 1501, the pass after the hero key: its input lines, the pass by which the
-// level's goal is reached and the command-line words the run needs.
+// level's goal is reached and the monsters killed on the way.
 struct LevelPlay {
   std::string lines;
   int goalPass;
-  std::string arguments;
+  int kills;
 };
 
-// Until the first level has its replay: the loading wait ended, then the debug completion.
-LevelPlay DebugCompletion() { return {"at 1545 key space press\nat 1600 key insert press\n", 1600, "debug_mode"}; }
+// The first level's replay, made for a run that chooses the girl at pass 1500 with this seed.
+LevelPlay FirstLevelReplay() {
+  Replay replay;
+  std::string error;
+  if (!ReadReplayFile(TOFFEEDEN_REPLAY_DIR "/01.replay", replay, error)) ADD_FAILURE() << error;
+  EXPECT_EQ(replay.seed, 1234567);
+  EXPECT_EQ(replay.newGamePass, 1500);
+  EXPECT_EQ(std::string(HeroKeyName(replay)), "n");
+  return {ReplayScriptLines(replay), static_cast<int>(replay.goalPass), replay.kills};
+}
 
 const char* const kFirstShots[] = {"logo", "intro", "menu", "options", "hero_choice", "play", "level_complete",
                                    "level_2", "save", "saved"};
@@ -115,12 +124,13 @@ size_t Count(const std::string& text, const std::string& line) {
 }  // namespace
 
 TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScores) {
-  const LevelPlay levelOne = DebugCompletion();
+  const LevelPlay levelOne = FirstLevelReplay();
+  ASSERT_GT(levelOne.goalPass, 1500);
   // The first run twice from fresh installs: the second install goes on to the second run.
   for (const char* folder : {"a", "b"}) {
     Install();
     ASSERT_EQ(RunInTestFolder(std::string("rm -rf ") + folder + " && mkdir " + folder), 0);
-    ASSERT_EQ(RunScript(FirstRun(folder, levelOne), levelOne.arguments), 0) << ReadTestFile("stderr.txt");
+    ASSERT_EQ(RunScript(FirstRun(folder, levelOne)), 0) << ReadTestFile("stderr.txt");
   }
   for (size_t i = 0; i < std::size(kFirstShots); ++i) {
     const std::string name = kFirstShots[i], a = ReadTestFile("a/" + name + ".bmp");
@@ -152,6 +162,8 @@ TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScore
   EXPECT_EQ(saved.substr(127, 3), "\n[\n");
   EXPECT_EQ(SaveValue(saved, "save_parameters", "level"), "1");
   EXPECT_EQ(SaveValue(saved, "save_parameters", "hero_type"), "1") << "the girl";
+  EXPECT_EQ(SaveValue(saved, "hero_params", "kills"), std::to_string(levelOne.kills)) << "the first level's kills";
+  EXPECT_GT(std::stoi(score), 0) << "bonuses were taken";
 
   ASSERT_EQ(RunInTestFolder("mkdir c"), 0);
   ASSERT_EQ(RunScript(SecondRun("c")), 0) << ReadTestFile("stderr.txt");
