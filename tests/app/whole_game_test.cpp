@@ -92,6 +92,7 @@ constexpr int kSureGameOverPass = 3600;
 // the table is then shown again from the main menu.
 std::string SecondRun(const std::string& folder) {
   Script script(folder);
+  // The calendar is fixed too, so that nothing in the run depends on the day.
   script.Line("step 48").Line("seed 7654321");
   script.text += kSkipIntro;
   script.Press(12, "down").Press(14, "enter").Press(18, "down").Shot(20, "load").Press(22, "enter");
@@ -136,7 +137,7 @@ TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScore
     const std::string name = kFirstShots[i], a = ReadTestFile("a/" + name + ".bmp");
     EXPECT_TRUE(Shot("a/" + name + ".bmp").Valid()) << name;
     EXPECT_TRUE(a == ReadTestFile("b/" + name + ".bmp")) << name << " differs between the runs";
-    if (i > 0) EXPECT_NE(a, ReadTestFile(std::string("a/") + kFirstShots[i - 1] + ".bmp")) << name << ": nothing moved";
+    if (i > 0) EXPECT_TRUE(a != ReadTestFile(std::string("a/") + kFirstShots[i - 1] + ".bmp")) << name << ": the same";
   }
   EXPECT_EQ(SelectedRow(Shot("a/menu.bmp")), 0) << "the main menu after the intro";
   KeepShots("a", "first_run");
