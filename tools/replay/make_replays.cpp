@@ -28,6 +28,7 @@
 #include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/object_manager.h"
+#include "base/qv/game/monsters/bosses.h"
 #include "tools/replay/replay_file.h"
 #include "tools/replay/replay_stage.h"
 
@@ -62,12 +63,14 @@ struct Outcome {
   int64_t pass = 0;
 };
 
+// Whether the search draws every pass's picture, as the program does.
+bool drawPictures = false;
+
 // The search's own copy of the held keys and what was pressed, so the replay is what the stage got.
 struct Player {
   ReplayStage stage;
   Replay replay;
   std::vector<int> held;
-  int startLives = 0;
 
   void Hold(std::vector<int> keys) {
     for (int key : held)
@@ -81,6 +84,8 @@ struct Player {
     replay.keys.push_back(ReplayKey{stage.pass + 1, key, down});
   }
   bool Dead() {
+    // Past the goal the level goes, hero and all.
+    if (stage.GoalReached()) return false;
     Hero* hero = stage.TheHero();
     // A life may go (the hero comes back where it fell), but never the last one.
     return stage.Lives() < 1 || !hero || stage.GameOver();
@@ -95,7 +100,7 @@ struct Player {
   // Passes with the keys held; false as soon as the hero dies or the goal is reached.
   bool Run(int passes) {
     for (int i = 0; i < passes; ++i) {
-      stage.Pass(false);
+      stage.Pass(drawPictures);
       if (Dead() || stage.GoalReached()) return false;
     }
     return true;
@@ -122,7 +127,8 @@ struct Player {
     if (!hero) return out;
     const int along = move.dir < 0 ? kLeft : kRight, against = move.dir < 0 ? kRight : kLeft;
     bool alive = true;
-    if (move.walk > 0) {
+    // For a throw in waiting, walk is the wait.
+    if (move.walk > 0 && move.kind != kWaitThrow) {
       Hold({along});
       alive = Run(move.walk);
     }
@@ -178,6 +184,7 @@ struct Player {
           bool atJump = false;
           for (int i = 0; alive && i < 200 && !atJump; ++i) {
             alive = Run(1);
+            if (!alive) break;
             GameObject* arc = FindObjectById(rainbowId);
             if (move.kind == kRainbowCross) {
               if (i > 20 && Standing()) break;
@@ -198,8 +205,9 @@ struct Player {
     if (alive) alive = Settle();
     out.goal = stage.GoalReached();
     out.valid = (alive && Standing()) || (out.goal && !Dead());
-    out.x = hero->x;
-    out.y = hero->y;
+    hero = stage.TheHero();
+    out.x = hero ? hero->x : 0;
+    out.y = hero ? hero->y : 0;
     out.kills = stage.Kills();
     out.bonuses = stage.BonusesTaken();
     out.boss = stage.BossPercent();
@@ -233,7 +241,7 @@ std::vector<Move> Moves() {
           }
       move.kind = kThrow;
       moves.push_back(move);
-      if (walk <= 90 && walk % 3 == 0) {
+      if (walk <= 165) {
         move.kind = kWaitThrow;
         for (int throws : {1, 3, 6}) {
           move.up = throws;
@@ -270,13 +278,15 @@ std::tuple<int, int, int, int, int> Place(const Outcome& out) {
 // A boss is only ever beaten by rainbows, even where no kill is credited for it.
 bool Done(const Outcome& out) { return out.goal && (out.kills >= 1 || bossLevel) && out.bonuses >= 1; }
 
-// Higher is better: height first, then a kill and a bonus, each worth a few rows while they are missing.
+// Higher is better: a kill and a bonus first, each worth a dozen rows while it is missing, then height.
 double Score(const Outcome& out) {
   if (Done(out)) return 1e9;
   if (out.goal) return -1e9;
   // In a boss's room height counts for little: the boss's life is what the way is judged by.
-  const double height = bossLevel ? 0.05 : 1.0, boss = bossLevel ? 8.0 : 0.0;
-  return -height * out.y - boss * out.boss + 150.0 * out.lives + 160.0 * std::min(out.kills, 1) + 96.0 * std::min(out.bonuses, 1) - 0.02 * out.pass;
+  const double height = bossLevel ? 0.05 : 1.0, boss = bossLevel ? 20.0 : 0.0;
+  // A life lost costs about two rows: a monster on the way up may be worth walking into.
+  const double life = bossLevel ? 150.0 : 64.0;
+  return -height * out.y - boss * out.boss + life * out.lives + 400.0 * std::min(out.kills, 1) + 400.0 * std::min(out.bonuses, 1) - 0.02 * out.pass;
 }
 
 // Each move in a child process; the outcomes in the moves' order.
@@ -482,51 +492,17 @@ void Search(Player& player, const std::string& level) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 5) {
-    fprintf(stderr, "usage: make_replays <data folder> <level file> <boy|girl> <out file> [seconds]\n");
-    return 2;
-  }
-  const std::string dataDir = argv[1], level = argv[2], hero = argv[3], outPath = argv[4];
-  const int seconds = argc > 5 ? atoi(argv[5]) : 900;
-  char folder[] = "/tmp/make_replays.XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  std::string error;
-  if (!ReplayStage::Install(folder, dataDir, level, error)) {
-    fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  if (getenv("REPLAY_PROBE")) {
-    Replay probe;
-    if (!ReadReplayFile(getenv("REPLAY_PROBE"), probe, error)) { fprintf(stderr, "%s\n", error.c_str()); return 1; }
-    ReplayStage st;
-    st.Open(error);
-    PlayReplay(st, probe, probe.goalPass, [&](ReplayStage& s) {
-      if (s.pass % 5) return;
-      Hero* h = s.TheHero();
-      fprintf(stderr, "pass %lld hero %.0f,%.0f st %d life %d boss %d", (long long)s.pass, h ? h->x : 0, h ? h->y : 0, h ? h->status : -1, s.Lives(), s.BossPercent());
-      for (GameObject* o : ObjectList) if (o->go_type == GO_MONSTER) fprintf(stderr, " m%u %.0f,%.0f", o->go_id, o->x, o->y);
-      for (Rainbow* r : RainbowList) fprintf(stderr, " r%d %.0f,%.0f", r->status, r->x, r->y);
-      fprintf(stderr, "\n");
-    });
-    return 0;
-  }
+// The search in its own process group; the first replay found, or nothing by the deadline.
+std::string FindReplay(const std::string& level, const std::string& hero, int seconds) {
   int fds[2];
-  if (pipe(fds) != 0) return 1;
-  void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared != MAP_FAILED) {
-    bestShared = static_cast<double*>(shared);
-    *bestShared = -1e18;
-  }
-  bestPath = outPath + ".best";
+  if (pipe(fds) != 0) return "";
   pid_t root = fork();
   if (root == 0) {
     setpgid(0, 0);
     close(fds[0]);
     resultPipe = fds[1];
     Player player;
+    std::string error;
     if (!player.stage.Open(error)) {
       fprintf(stderr, "%s\n", error.c_str());
       _exit(1);
@@ -534,7 +510,6 @@ int main(int argc, char** argv) {
     player.replay.level = level;
     player.replay.hero = hero;
     if (!player.stage.Begin(player.replay)) _exit(1);
-    player.startLives = player.stage.Lives();
     bossLevel = player.stage.BossPercent() > 0;
     // The loading picture goes at the first key.
     player.Hold({kFire});
@@ -559,43 +534,89 @@ int main(int argc, char** argv) {
       if (n <= 0) break;
       text.append(buffer, static_cast<size_t>(n));
     }
+    // Frozen copies keep the pipe open, so the first whole replay ends the wait; a second one is not wanted.
+    size_t last = text.find("\nbonuses ");
+    size_t end = last == std::string::npos ? last : text.find('\n', last + 1);
+    if (end != std::string::npos) {
+      text.resize(end + 1);
+      break;
+    }
     if (time(nullptr) > deadline) {
       text.clear();
       break;
     }
   }
+  close(fds[0]);
   kill(-root, SIGKILL);
   waitpid(root, nullptr, 0);
-  if (text.empty()) {
-    fprintf(stderr, "%s: no way to the goal was found; the best way found is in %s\n", level.c_str(),
-            bestPath.c_str());
-    return 1;
+  return text;
+}
+
+// The replay played from the start in a fresh process, as the tests play it, pictures and all.
+bool PlaysAsTheTestsPlayIt(const std::string& text, const std::string& level) {
+  pid_t child = fork();
+  if (child == 0) {
+    Replay made;
+    std::string error;
+    ReplayStage check;
+    if (!ReadReplay(text, made, error) || !check.Open(error)) {
+      fprintf(stderr, "%s: %s\n", level.c_str(), error.c_str());
+      _exit(1);
+    }
+    int bossAtStart = -1;
+    bool reached = PlayReplay(check, made, made.goalPass, [&](ReplayStage& played) {
+      if (bossAtStart < 0) bossAtStart = played.BossPercent();
+    });
+    bool ok = reached && (check.Kills() >= 1 || bossAtStart > 0) && check.BonusesTaken() >= 1 &&
+              check.Kills() == made.kills && check.BonusesTaken() == made.bonuses;
+    if (!ok)
+      fprintf(stderr, "%s: the replay plays otherwise with pictures (goal %d kills %d bonuses %d)\n", level.c_str(),
+              reached ? 1 : 0, check.Kills(), check.BonusesTaken());
+    _exit(ok ? 0 : 1);
   }
-  // Played once more from the start, as the tests play it, pictures and all.
-  Replay made;
-  if (!ReadReplay(text, made, error)) {
-    fprintf(stderr, "%s: the replay made cannot be read: %s\n", level.c_str(), error.c_str());
-    return 1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 5) {
+    fprintf(stderr, "usage: make_replays <data folder> <level file> <boy|girl> <out file> [seconds]\n");
+    return 2;
   }
-  ReplayStage check;
-  if (!check.Open(error)) {
+  const std::string dataDir = argv[1], level = argv[2], hero = argv[3], outPath = argv[4];
+  const int seconds = argc > 5 ? atoi(argv[5]) : 1800;
+  char folder[] = "/tmp/make_replays.XXXXXX";
+  if (!mkdtemp(folder)) return 1;
+  std::string error;
+  if (!ReplayStage::Install(folder, dataDir, level, error)) {
     fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  int bossAtStart = -1;
-  bool reached = PlayReplay(check, made, made.goalPass, [&](ReplayStage& played) {
-    if (bossAtStart < 0) bossAtStart = played.BossPercent();
-  });
-  if (!reached || (check.Kills() < 1 && bossAtStart <= 0) || check.BonusesTaken() < 1) {
-    fprintf(stderr, "%s: the replay does not play the same with pictures (goal %d kills %d bonuses %d)\n",
-            level.c_str(), reached ? 1 : 0, check.Kills(), check.BonusesTaken());
-    return 1;
+  void* shared = mmap(nullptr, sizeof(double), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  if (shared != MAP_FAILED) bestShared = static_cast<double*>(shared);
+  bestPath = outPath + ".best";
+  // Some monsters take their cue from the frame they were last drawn with, so a way found without pictures may
+  // play otherwise with them; the search is then made again with every picture drawn, which is slower.
+  for (bool pictures : {false, true}) {
+    drawPictures = pictures;
+    if (bestShared) *bestShared = -1e18;
+    std::string text = FindReplay(level, hero, seconds);
+    if (text.empty()) {
+      fprintf(stderr, "%s: no way to the goal was found; the best way found is in %s\n", level.c_str(),
+              bestPath.c_str());
+      return 1;
+    }
+    if (!PlaysAsTheTestsPlayIt(text, level)) continue;
+    FILE* out = fopen(outPath.c_str(), "wb");
+    if (!out) return 1;
+    fputs(text.c_str(), out);
+    fclose(out);
+    unlink(bestPath.c_str());
+    fprintf(stderr, "%s: replay written to %s\n", level.c_str(), outPath.c_str());
+    return 0;
   }
-  FILE* out = fopen(outPath.c_str(), "wb");
-  if (!out) return 1;
-  fputs(text.c_str(), out);
-  fclose(out);
-  unlink(bestPath.c_str());
-  fprintf(stderr, "%s: replay written to %s\n", level.c_str(), outPath.c_str());
-  return 0;
+  return 1;
 }

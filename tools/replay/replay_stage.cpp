@@ -145,6 +145,8 @@ void ReplayStage::Frame() {
 // A bonus counts as taken when it is gone in a pass that raised the score, a power-up count or the lives, or
 // changed the hero's mode or speed; one that falls out of the level or ends its time does none of that.
 void ReplayStage::Observe() {
+  // What goes with the level once the goal is reached, or when the game ends, was not taken.
+  const bool playing = !goal && (game->state == GS_PLAY || game->state == GS_FLOOD || game->state == GS_GOAL);
   goal = goal || GoalReached();
   const int score = game->score, powers = PowerUps(), lives = Lives();
   Hero* hero = TheHero();
@@ -155,7 +157,7 @@ void ReplayStage::Observe() {
   std::vector<uint32_t> bonuses;
   for (GameObject* object : ObjectList)
     if (dynamic_cast<Bonus*>(object)) bonuses.push_back(object->go_id);
-  if (gained)
+  if (gained && playing && hero)
     for (uint32_t id : lastBonuses)
       if (std::find(bonuses.begin(), bonuses.end(), id) == bonuses.end()) ++taken;
   lastBonuses.swap(bonuses);
@@ -205,8 +207,15 @@ int ReplayStage::PowerUps() const {
          p->count_green_diamonds + p->count_blue_diamonds + p->count_indigo_diamonds + p->count_violet_diamonds;
 }
 
+// From the bosses' lives: a bar shows its boss's life only once the boss has been drawn.
 int ReplayStage::BossPercent() const {
   int percent = 0;
-  for (BossBar* bar : BossBarList) percent += static_cast<int>(bar->percent);
+  for (BossBar* bar : BossBarList) {
+    const Monster* boss = dynamic_cast<const Monster*>(bar->GetOwner());
+    if (!boss)
+      percent += static_cast<int>(bar->percent);
+    else if (boss->status != MONSTER_FALL_OUT && boss->status != MONSTER_KILLED && boss->life > 0)
+      percent += static_cast<int>(boss->life * 10);
+  }
   return percent;
 }
