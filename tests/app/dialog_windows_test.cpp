@@ -2,16 +2,12 @@
 // menu pausing play, the exit question and the level-complete window leading to the next level.
 #include <string>
 
-#include "base/common/mini_string.h"
-#include "base/common/scramble.h"
 #include "program_fixture.h"
 
 namespace {
 
 // The auto-save's text, unscrambled.
-std::string AutoSave() {
-  return UnscrambleText(MiniString(ReadTestFile("data/save/1.sav").c_str()), ScrambleKey()).CStr();
-}
+std::string AutoSave() { return Unscrambled("data/save/1.sav"); }
 
 // From the main menu's first entry to the hero choice, then play after the loading picture's wait.
 const std::string kToHeroChoice = std::string(kSkipIntro) + "at 12 key enter press\n";

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/common/mini_string.h"
-#include "base/common/scramble.h"
 #include "program_fixture.h"
 
 namespace {
@@ -25,7 +23,7 @@ std::string ClimbScript(const std::string& folder) {
 
 // The hero's height in tiles from the game saved on leaving.
 double SavedHeroY() {
-  std::string save = UnscrambleText(MiniString(ReadTestFile("data/save/1.sav").c_str()), ScrambleKey()).CStr();
+  std::string save = Unscrambled("data/save/1.sav");
   size_t block = save.find("\nhero\n");
   if (block == std::string::npos) return -1;
   size_t y = save.find("\ny=", block);

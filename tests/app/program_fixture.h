@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless_env.h"
+#include "support/scrambled_files.h"
 #include "support/test_folder.h"
 
 // A fresh install: the program and a data folder of links to the generated data, with no save folder yet.
@@ -37,6 +38,14 @@ inline bool InOrder(const std::string& text, std::initializer_list<const char*> 
 }
 
 inline bool Has(const std::string& text, const char* line) { return text.find(line) != std::string::npos; }
+
+inline std::string IniValue(const std::string& key) {
+  std::string ini = ReadTestFile("options.ini");
+  size_t at = ini.find(key + "=");
+  if (at == std::string::npos) return "";
+  at += key.size() + 1;
+  return ini.substr(at, ini.find('\n', at) - at);
+}
 
 // Keeps a shot in the build tree for a person to look at.
 inline void KeepShot(const std::string& shot, const std::string& name) {

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "base/common/mini_string.h"
-#include "base/common/scramble.h"
 #include "program_fixture.h"
 
 namespace {
@@ -14,37 +12,14 @@ namespace {
 // its back button at (262, 363); win_options (460 x 445) at (90, 17).
 const char* const kNewGame = "at 12 key enter press\nat 16 key enter press\nat 60 key space press\n";
 
-std::string Unscrambled(const std::string& path) {
-  return UnscrambleText(MiniString(ReadTestFile(path).c_str()), ScrambleKey()).CStr();
-}
-
 void WriteScrambled(const std::string& path, const std::string& text) {
   WriteTestFile(path, ScrambleText(MiniString(text.c_str()), ScrambleKey()).CStr());
-}
-
-// The value of a key in the first block of that name.
-std::string ValueIn(const std::string& text, const std::string& block, const std::string& key) {
-  size_t at = text.find("{\n" + block + "\n");
-  if (at == std::string::npos) return "";
-  size_t end = text.find('}', at);
-  size_t line = text.find("\n" + key + "=", at);
-  if (line == std::string::npos || line > end) return "";
-  line += key.size() + 2;
-  return text.substr(line, text.find('\n', line) - line);
 }
 
 std::string ReplaceValue(std::string text, const std::string& block, const std::string& key, const std::string& value) {
   size_t at = text.find("\n" + key + "=", text.find("{\n" + block + "\n"));
   size_t from = at + key.size() + 2;
   return text.replace(from, text.find('\n', from) - from, value);
-}
-
-std::string IniValue(const std::string& key) {
-  std::string ini = ReadTestFile("options.ini");
-  size_t at = ini.find(key + "=");
-  if (at == std::string::npos) return "";
-  at += key.size() + 1;
-  return ini.substr(at, ini.find('\n', at) - at);
 }
 
 // Pixels that differ in the rectangle (below the cursor's corner by default).
@@ -93,9 +68,9 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
   ASSERT_TRUE(TestFileExists("data/save/2.sav"));
   std::string saved = Unscrambled("data/save/2.sav");
   // The hero may have picked up fruit on the way, so the name carries whatever score the game saved.
-  std::string score = ValueIn(saved, "save_parameters", "score");
+  std::string score = SaveValue(saved, "save_parameters", "score");
   EXPECT_EQ(saved.rfind("qwertylevel 2 score " + score + "\n", 0), 0u) << saved.substr(0, 40);
-  EXPECT_EQ(ValueIn(saved, "save_parameters", "level"), "1");
+  EXPECT_EQ(SaveValue(saved, "save_parameters", "level"), "1");
   EXPECT_TRUE(Has(Unscrambled("data/save/1.sav"), "auto (level 2 score ")) << "the auto-save is the game's own";
   KeepShot("s/save.bmp", "save_window_over_level_2.bmp");
 
@@ -123,9 +98,9 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
   std::string log = ReadTestFile("test.log");
   EXPECT_TRUE(Has(log, "##QV GameImpl::DestroyLevel()")) << log;
   std::string again = Unscrambled("data/save/3.sav");
-  EXPECT_EQ(ValueIn(again, "save_parameters", "level"), "1");
-  EXPECT_EQ(ValueIn(again, "save_parameters", "score"), "4321");
-  EXPECT_EQ(ValueIn(again, "hero_params", "life"), "2");
+  EXPECT_EQ(SaveValue(again, "save_parameters", "level"), "1");
+  EXPECT_EQ(SaveValue(again, "save_parameters", "score"), "4321");
+  EXPECT_EQ(SaveValue(again, "hero_params", "life"), "2");
   EXPECT_EQ(SelectedRow(Shot("s/menu.bmp")), 1) << "back on the main menu, where the load was chosen";
   std::string table = Unscrambled("local.hi");
   EXPECT_TRUE(Has(table, "name = ANN\nscore = 4321\n")) << table;

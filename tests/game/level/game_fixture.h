@@ -23,6 +23,7 @@
 #include "base/qv/game/platform.h"
 #include "base/qv/game/registry/object_registry.h"
 #include "directdrawgraph/picture_fixture.h"
+#include "support/scrambled_files.h"
 #include "support/test_folder.h"
 
 // The commands the game sends to the shell, in order.
@@ -49,26 +50,11 @@ inline std::string GeneratedLevel(const std::string& name) {
 }
 
 // A save file's text as the game wrote it, unscrambled; empty when there is none.
-inline std::string SaveText(const std::string& name) {
-  std::string scrambled = ReadTestFile("data/save/" + name);
-  MiniString plain = UnscrambleText(MiniString(scrambled.c_str(), uint32_t(scrambled.size())), ScrambleKey());
-  return std::string(plain.CStr(), plain.Length());
-}
+inline std::string SaveText(const std::string& name) { return Unscrambled("data/save/" + name); }
 
 inline void WriteSave(const std::string& name, const std::string& plainText) {
   MiniString scrambled = ScrambleText(MiniString(plainText.c_str(), uint32_t(plainText.size())), ScrambleKey());
   WriteTestFile("data/save/" + name, std::string(scrambled.CStr(), scrambled.Length()));
-}
-
-// The value of the first "key=" line after the first line that equals the block's name.
-inline std::string SaveValue(const std::string& text, const std::string& block, const std::string& key) {
-  size_t start = text.find("\n" + block + "\n");
-  if (start == std::string::npos) return "";
-  size_t end = text.find("\n}", start);
-  size_t at = text.find("\n" + key + "=", start);
-  if (at == std::string::npos || at > end) return "";
-  at += key.size() + 2;
-  return text.substr(at, text.find('\n', at) - at);
 }
 
 class GameTest : public testing::Test {
