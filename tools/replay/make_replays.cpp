@@ -1,8 +1,8 @@
 // Makes the replay of one level by searching over the real game: from each place where the hero stands still it
 // tries a set of moves (walk, jump, throw a rainbow, climb it and jump off), each in a copy of the process made by
 // fork(), and goes on from the best place found so far, every place kept as a frozen copy of the process. A replay
-// is done when the goal is reached after a monster was killed by a rainbow (a boss's room: the boss beaten) and a
-// bonus taken; it is then played once more from the start, pictures included, to check it.
+// is done when the goal is reached after a monster was killed by a rainbow and a bonus taken (in a boss's room the
+// goal is the boss beaten); it is then played once more from the start, pictures included, to check it.
 //
 //   make_replays <data folder> <level file> <hero boy|girl> <out file> [seconds]
 #include <unistd.h>

@@ -37,8 +37,7 @@ std::tuple<int, int, int, int, int> Place(const Outcome& out) {
                          std::min(out.bonuses, 1), out.boss / 5 + when);
 }
 
-// A boss is only ever beaten by rainbows, even where no kill is credited for it.
-bool Done(const Outcome& out) { return out.goal && (out.kills >= 1 || bossLevel) && out.bonuses >= 1; }
+bool Done(const Outcome& out) { return out.goal && out.kills >= 1 && out.bonuses >= 1; }
 
 // Higher is better: a kill and a bonus first, each worth a dozen rows while it is missing, then height.
 double Score(const Outcome& out) {
@@ -333,11 +332,8 @@ bool PlaysAsTheTestsPlayIt(const std::string& text, const std::string& level) {
       fprintf(stderr, "%s: %s\n", level.c_str(), error.c_str());
       _exit(1);
     }
-    int bossAtStart = -1;
-    bool reached = PlayReplay(check, made, made.goalPass, [&](ReplayStage& played) {
-      if (bossAtStart < 0) bossAtStart = played.BossPercent();
-    });
-    bool ok = reached && (check.Kills() >= 1 || bossAtStart > 0) && check.BonusesTaken() >= 1 &&
+    bool reached = PlayReplay(check, made, made.goalPass, [](ReplayStage&) {});
+    bool ok = reached && check.Kills() >= 1 && check.BonusesTaken() >= 1 &&
               check.Kills() == made.kills && check.BonusesTaken() == made.bonuses;
     if (!ok)
       fprintf(stderr, "%s: the replay plays otherwise with pictures (goal %d kills %d bonuses %d)\n", level.c_str(),
