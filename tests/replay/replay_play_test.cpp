@@ -89,11 +89,8 @@ TEST_P(ReplayPlay, ReachesTheGoalAfterAKillAndABonus) {
   EXPECT_TRUE(reached);
   EXPECT_EQ(firstGoal, replay.goalPass) << "the goal comes at the very pass the replay was made with";
   EXPECT_EQ(stage.Kills(), replay.kills);
-  // Rainbows are all that beats a boss, though the game credits no kill for most of their hits.
-  if (bossAtStart > 0)
-    EXPECT_EQ(stage.BossPercent(), 0) << "the boss's room is left with the boss beaten";
-  else
-    EXPECT_GE(stage.Kills(), 1) << "a monster killed by a rainbow";
+  EXPECT_GE(stage.Kills(), 1) << "a monster killed by a rainbow";
+  if (bossAtStart > 0) EXPECT_EQ(stage.BossPercent(), 0) << "a boss's room is won by beating the boss";
   EXPECT_EQ(stage.BonusesTaken(), replay.bonuses);
   EXPECT_GE(stage.BonusesTaken(), 1);
   EXPECT_FALSE(stage.GameOver());
