@@ -100,7 +100,7 @@ bool ReplayStage::Begin(const Replay& replay) {
   Key(heroKey, true);
   game->SetHeroType(replay.hero == "boy" ? 0 : 1);
   if (!game->NewGame()) return false;
-  Frame();
+  Frame(true);
   Key(heroKey, false);
   goal = false;
   taken = 0;
@@ -118,18 +118,10 @@ void ReplayStage::Key(int key, bool down) {
 
 void ReplayStage::Pass(bool draw) {
   ++pass;
-  if (draw) {
-    Frame();
-    return;
-  }
-  platform::AdvanceVirtualClock(kPassMs);
-  tGTTimer* timer = GetFrameTimer();
-  if (!game->IsGameOver()) game->Update(timer->currentTime - timer->previousTime, timer->currentTime);
-  timer->Tick();
-  Observe();
+  Frame(draw);
 }
 
-void ReplayStage::Frame() {
+void ReplayStage::Frame(bool draw) {
   platform::AdvanceVirtualClock(kPassMs);
   tGTTimer* timer = GetFrameTimer();
   // At 16 ms a pass the program makes one game step of the whole frame time.
@@ -137,7 +129,7 @@ void ReplayStage::Frame() {
     game->OnFrame(0);
     game->Update(timer->currentTime - timer->previousTime, timer->currentTime);
   }
-  Present();
+  if (draw) Present();
   timer->Tick();
   Observe();
 }
@@ -154,7 +146,8 @@ void ReplayStage::Observe() {
   const float speed = hero ? hero->speed : 0;
   const bool gained = score > lastScore || powers > lastPowerUps || lives > lastLives || mode != lastMode ||
                       speed != lastSpeed;
-  std::vector<uint32_t> bonuses;
+  // Two lists swapped each pass, so a pass allocates nothing once they have grown.
+  bonuses.clear();
   for (GameObject* object : ObjectList)
     if (dynamic_cast<Bonus*>(object)) bonuses.push_back(object->go_id);
   if (gained && playing && hero)

@@ -48,13 +48,14 @@ class ReplayStage {
   Display* display = nullptr;
 
  private:
-  void Frame();
+  void Frame(bool draw);
   void Observe();
   int PowerUps() const;
 
   bool goal = false;
   int taken = 0;
   std::vector<uint32_t> lastBonuses;
+  std::vector<uint32_t> bonuses;
   int lastScore = 0;
   int lastPowerUps = 0;
   int lastLives = 0;
