@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tools/replay/replay_search.h"
@@ -23,6 +24,14 @@ int main(int argc, char** argv) {
   const int seconds = argc > 5 ? atoi(argv[5]) : 1800;
   char folder[] = "/tmp/make_replays.XXXXXX";
   if (!mkdtemp(folder)) return 1;
+  // The install folder goes when the tool ends; its data folder holds links, which go without their targets.
+  struct RemoveAtEnd {
+    std::string path;
+    ~RemoveAtEnd() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  } install{folder};
   std::string error;
   if (!ReplayStage::Install(folder, dataDir, level, error)) {
     fprintf(stderr, "%s\n", error.c_str());
