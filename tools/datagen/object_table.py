@@ -8,7 +8,6 @@ import re
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "base", "qv", "game")
 OBJECT_TYPES = os.path.join(GAME, "registry", "object_types.cpp")
 BONUS_GENERATORS = os.path.join(GAME, "bonuses", "bonus_generators.cpp")
-SOURCES = (OBJECT_TYPES, BONUS_GENERATORS)
 
 # name: what a level writes; object_name: the name the object is made with (an alias's main type, a chest
 # item's plain item); go_type: the object kind's constant, e.g. "GO_MONSTER".

@@ -3,6 +3,7 @@
 # the spawns below are what each type's code loads and makes.
 from .object_table import CASKET_ITEMS, COLOURS, FOLDER_PICTURES, SCORE_ITEMS, TYPES  # noqa: F401
 
+# As the registry keeps them: the first registration of a name wins.
 TYPE_NAMES = tuple(dict.fromkeys(row.name for row in TYPES))
 
 # Blocks of a level that are settings, not objects.
