@@ -48,7 +48,7 @@ TEST(HeroPlay, TheFirstLevelIsClimbedTheSameWayInTwoRunsFromOneSeed) {
     Shot a(std::string("a/") + kShots[i] + ".bmp"), b(std::string("b/") + kShots[i] + ".bmp");
     ASSERT_TRUE(a.Valid()) << kShots[i];
     EXPECT_TRUE(a.SameBelowCursor(b)) << kShots[i] << " differs between the runs";
-    if (i > 0) EXPECT_FALSE(a.SameBelowCursor(Shot(std::string("a/") + kShots[i - 1] + ".bmp"))) << kShots[i];
+    if (i > 0) { EXPECT_FALSE(a.SameBelowCursor(Shot(std::string("a/") + kShots[i - 1] + ".bmp"))) << kShots[i]; }
     KeepShot(std::string("a/") + kShots[i] + ".bmp", std::string("hero_play_") + kShots[i] + ".bmp");
   }
 }

@@ -137,7 +137,9 @@ TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScore
     const std::string name = kFirstShots[i], a = ReadTestFile("a/" + name + ".bmp");
     EXPECT_TRUE(Shot("a/" + name + ".bmp").Valid()) << name;
     EXPECT_TRUE(a == ReadTestFile("b/" + name + ".bmp")) << name << " differs between the runs";
-    if (i > 0) EXPECT_TRUE(a != ReadTestFile(std::string("a/") + kFirstShots[i - 1] + ".bmp")) << name << ": the same";
+    if (i > 0) {
+      EXPECT_TRUE(a != ReadTestFile(std::string("a/") + kFirstShots[i - 1] + ".bmp")) << name << ": the same";
+    }
   }
   EXPECT_EQ(SelectedRow(Shot("a/menu.bmp")), 0) << "the main menu after the intro";
   KeepShots("a", "first_run");
@@ -183,7 +185,7 @@ TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScore
     const std::string name = kSecondShots[i];
     Shot shot("c/" + name + ".bmp");
     EXPECT_TRUE(shot.Valid()) << name;
-    if (i > 0) EXPECT_FALSE(shot.SameBelowCursor(Shot(std::string("c/") + kSecondShots[i - 1] + ".bmp"))) << name;
+    if (i > 0) { EXPECT_FALSE(shot.SameBelowCursor(Shot(std::string("c/") + kSecondShots[i - 1] + ".bmp"))) << name; }
   }
   KeepShots("c", "second_run");
 }

@@ -31,7 +31,7 @@ inline void Paint(Surface* surface, const PixelFunction& pixel) {
 // that reading fills with zeros.
 inline void WritePicture(const std::string& name, int width, int height, const PixelFunction& pixel) {
   size_t slash = name.rfind('/');
-  if (slash != std::string::npos) ASSERT_EQ(RunInTestFolder("mkdir -p '" + name.substr(0, slash) + "'"), 0);
+  if (slash != std::string::npos) { ASSERT_EQ(RunInTestFolder("mkdir -p '" + name.substr(0, slash) + "'"), 0); }
   Surface16Base picture{uint32_t(width), uint32_t(height)};
   Paint(&picture, pixel);
   ASSERT_TRUE(picture.SaveBmp(name.c_str())) << name;

@@ -128,8 +128,8 @@ TEST_F(SoundManagerTest, PanAndVolumeReachTheOutput) {
   for (const auto& c : cases) {
     SetSoundVolume(c.soundScale);
     disk_audio::Level level = listen(c.volume, c.pan);
-    if (c.left == 0) EXPECT_EQ(level.left, 0) << c.soundScale << " " << c.volume << " " << c.pan;
-    if (c.right == 0) EXPECT_EQ(level.right, 0) << c.soundScale << " " << c.volume << " " << c.pan;
+    if (c.left == 0) { EXPECT_EQ(level.left, 0) << c.soundScale << " " << c.volume << " " << c.pan; }
+    if (c.right == 0) { EXPECT_EQ(level.right, 0) << c.soundScale << " " << c.volume << " " << c.pan; }
     EXPECT_NEAR(level.left / full.left, c.left, 0.03) << c.soundScale << " " << c.volume << " " << c.pan;
     EXPECT_NEAR(level.right / full.right, c.right, 0.03) << c.soundScale << " " << c.volume << " " << c.pan;
   }

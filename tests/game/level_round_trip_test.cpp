@@ -68,10 +68,11 @@ void CheckWrittenBack(const std::string& where, const PropertyBlock& file, GameO
   ASSERT_TRUE(object->SaveProperties(saved)) << where;
   EXPECT_STREQ(saved.Name().CStr(), object->name.CStr()) << where;
   for (const char* key : {"x", "y"})
-    if (!file.GetValue(key).Empty())
+    if (!file.GetValue(key).Empty()) {
       EXPECT_FLOAT_EQ(static_cast<float>(TextToDouble(saved.GetValue(key).CStr())),
                       static_cast<float>(TextToDouble(file.GetValue(key).CStr())))
           << where << " " << key;
+    }
   for (const std::string& key : kBaseKeys) EXPECT_NE(saved.Find(key.c_str()), nullptr) << where << " " << key;
 }
 

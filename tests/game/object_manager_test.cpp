@@ -243,7 +243,7 @@ TEST_F(ObjectManager, SortByTypeIsStableAndWaitsForARunningWalk) {
     const GameObject* before = ObjectList[i - 1];
     const GameObject* after = ObjectList[i];
     ASSERT_GE(before->go_type, after->go_type) << i;
-    if (before->go_type == after->go_type) ASSERT_LT(before->go_id, after->go_id) << i;
+    if (before->go_type == after->go_type) { ASSERT_LT(before->go_id, after->go_id) << i; }
   }
 
   // A sort asked for by an update must not make the pass skip or repeat objects; it happens after the walk.

@@ -134,7 +134,7 @@ TEST_F(TileMap, MapsBeyond4096CellsInEitherDirectionAreRefused) {
     Platform platform{MiniString(Level(map).c_str())};
     EXPECT_EQ(platform.cols, c.kept ? c.cols : 0) << c.what;
     EXPECT_EQ(platform.rows, c.kept ? c.rows : 0) << c.what;
-    if (c.kept) EXPECT_EQ(platform.LandTypeAt(c.cols - 1, c.rows - 1), TILE_PLATFORM) << c.what;
+    if (c.kept) { EXPECT_EQ(platform.LandTypeAt(c.cols - 1, c.rows - 1), TILE_PLATFORM) << c.what; }
   }
 }
 

@@ -141,8 +141,8 @@ TEST_F(DiskAudio, FullPanLeavesTheOtherSideSilent) {
     disk_audio::Level level = Listen(start, 0.1, 0.5);
     EXPECT_EQ(level.left > kAudible, c.leftHeard) << "pan " << c.pan << " left " << level.left;
     EXPECT_EQ(level.right > kAudible, c.rightHeard) << "pan " << c.pan << " right " << level.right;
-    if (!c.leftHeard) EXPECT_EQ(level.left, 0) << "pan " << c.pan;
-    if (!c.rightHeard) EXPECT_EQ(level.right, 0) << "pan " << c.pan;
+    if (!c.leftHeard) { EXPECT_EQ(level.left, 0) << "pan " << c.pan; }
+    if (!c.rightHeard) { EXPECT_EQ(level.right, 0) << "pan " << c.pan; }
     ChannelStop(sound);
   }
 }
@@ -157,8 +157,8 @@ TEST_F(DiskAudio, VolumeScalesTheOutputAndAttributesAreClamped) {
     ASSERT_TRUE(StreamPlay(sound, true, 0));
     disk_audio::Level level = Listen(Mark(), 0.1, 0.5);
     if (volume == 100) full = level.left;
-    if (volume == 50) EXPECT_NEAR(level.left / full, 0.5, 0.05);
-    if (volume == 0) EXPECT_EQ(level.left, 0);
+    if (volume == 50) { EXPECT_NEAR(level.left / full, 0.5, 0.05); }
+    if (volume == 0) { EXPECT_EQ(level.left, 0); }
     ChannelStop(sound);
   }
 

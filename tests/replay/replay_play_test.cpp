@@ -3,11 +3,13 @@
 // The first level's replay leaves a strip of every 25th frame, and each world's first level leaves shots.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "base/common/file_list.h"
 #include "base/platform/video.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/level/game_main.h"
@@ -53,20 +55,23 @@ bool FirstOfAWorld(const std::string& level) {
   return level == "01.lev" || level == "04.lev" || level == "07.lev" || level == "10.lev";
 }
 
-class ReplayPlay : public testing::TestWithParam<const char*> {};
+// "01.lev" gives "01": the name its replay and its shots go by.
+std::string Stem(const std::string& level) { return level.substr(0, level.rfind('.')); }
+
+class ReplayPlay : public testing::TestWithParam<std::string> {};
 
 TEST_P(ReplayPlay, ReachesTheGoalAfterAKillAndABonus) {
   const std::string level = GetParam();
   Replay replay;
   std::string error;
-  ASSERT_TRUE(ReadReplayFile(std::string(TOFFEEDEN_REPLAY_DIR) + "/" + level.substr(0, 2) + ".replay", replay, error))
+  ASSERT_TRUE(ReadReplayFile(std::string(TOFFEEDEN_REPLAY_DIR) + "/" + Stem(level) + ".replay", replay, error))
       << error;
   ASSERT_EQ(replay.level, level);
   ASSERT_TRUE(ReplayStage::Install(TestFolder() + "install", TOFFEEDEN_DATA_DIR, level, error)) << error;
   ReplayStage stage;
   ASSERT_TRUE(stage.Open(error)) << error;
 
-  const std::string name = "level" + level.substr(0, 2);
+  const std::string name = "level" + Stem(level);
   ASSERT_EQ(system(("mkdir -p '" + ShotPath("") + "'").c_str()), 0);
   ContactStrip strip;
   const bool shots = FirstOfAWorld(level);
@@ -82,7 +87,9 @@ TEST_P(ReplayPlay, ReachesTheGoalAfterAKillAndABonus) {
     if (!shotStart) shotStart = platform::SavePresentedFrameBmp(ShotPath(name + "_start.bmp").c_str());
     if (!shotMiddle && played.pass >= (replay.newGamePass + replay.goalPass) / 2)
       shotMiddle = platform::SavePresentedFrameBmp(ShotPath(name + "_middle.bmp").c_str());
-    if (played.pass == replay.goalPass) EXPECT_TRUE(platform::SavePresentedFrameBmp(ShotPath(name + "_goal.bmp").c_str()));
+    if (played.pass == replay.goalPass) {
+      EXPECT_TRUE(platform::SavePresentedFrameBmp(ShotPath(name + "_goal.bmp").c_str()));
+    }
   });
 
   stage.End();
@@ -90,22 +97,31 @@ TEST_P(ReplayPlay, ReachesTheGoalAfterAKillAndABonus) {
   EXPECT_EQ(firstGoal, replay.goalPass) << "the goal comes at the very pass the replay was made with";
   EXPECT_EQ(stage.Kills(), replay.kills);
   EXPECT_GE(stage.Kills(), 1) << "a monster killed by a rainbow";
-  if (bossAtStart > 0) EXPECT_EQ(stage.BossPercent(), 0) << "a boss's room is won by beating the boss";
+  if (bossAtStart > 0) { EXPECT_EQ(stage.BossPercent(), 0) << "a boss's room is won by beating the boss"; }
   EXPECT_EQ(stage.BonusesTaken(), replay.bonuses);
   EXPECT_GE(stage.BonusesTaken(), 1);
   EXPECT_FALSE(stage.GameOver());
-  if (shots) EXPECT_TRUE(shotStart && shotMiddle);
+  if (shots) { EXPECT_TRUE(shotStart && shotMiddle); }
   if (level == "01.lev") {
     EXPECT_GT(strip.Count(), 20u);
     EXPECT_TRUE(strip.Save(ShotPath("level01_strip.bmp")));
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(GeneratedLevels, ReplayPlay,
-                         testing::Values("01.lev", "02.lev", "03.lev", "04.lev", "05.lev", "06.lev", "07.lev", "08.lev",
-                                         "09.lev", "10.lev", "11.lev", "12.lev"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return "Level" + std::string(info.param).substr(0, 2);
+// The levels as the game finds them: every "*.lev" of the levels folder, sorted.
+std::vector<std::string> GeneratedLevelNames() {
+  FileList levels(TOFFEEDEN_DATA_DIR "/levels/*.lev");
+  std::vector<std::string> names;
+  for (uint32_t i = 0; i < levels.Count(); ++i) names.push_back(levels.Get(i).CStr());
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(GeneratedLevels, ReplayPlay, testing::ValuesIn(GeneratedLevelNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           std::string name = "Level" + Stem(info.param);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
                          });
 
 }  // namespace

@@ -1,6 +1,9 @@
 # Every file of the data folder: where it lies, its size, and the frame grid the game cuts it into.
 from dataclasses import dataclass
 
+# The score items and the colours of diamonds and canes are the game's own, read from its type table.
+from .object_table import COLOURS, SCORE_ITEMS  # noqa: F401
+
 WORLDS = ("insect", "piratic", "egypt", "caramel")
 
 
@@ -95,20 +98,6 @@ def menu_pictures():
     return pics
 
 
-SCORE_ITEMS = (
-    "10_green_pepper", "100_light_kebab", "100_mushroom", "100_red_flower", "1000_donut", "1000_free",
-    "1000_pineapple", "10000_crown_cross_gold", "10000_crown_gold", "10000_money_bag", "150_corn_cob",
-    "20_aubergine", "200_dark_kebab", "200_fried_egg", "200_orange_flower", "2000_bigmac", "2000_cake_red",
-    "30_carrot", "300_apple_green", "3000_cola", "3000_cupkake_red", "350_lemon", "40_onion", "400_cherry",
-    "400_orange", "4000_caramel_blue", "4000_grape_green", "50_beetroot", "500_banana", "5000_cake_green",
-    "5000_caramel_green", "60_turnip", "600_apple_red", "600_ice_stick_yellow", "6000_caramel_orange",
-    "6000_grape_purple", "6000_necklace_purple", "650_ice_stick_chocolate", "70_parsnip", "700_chocolate",
-    "700_ice_stick_blue", "700_red_tulip", "7000_caramel_red", "7000_necklace_blue", "80_marrow", "800_burger",
-    "8000_caramel_rainbow", "8000_crown_cross_red", "8000_crown_red", "8000_necklace_orange", "90_pea_pod",
-    "900_cupkake_green", "900_strawberry", "9000_crown_blue", "9000_crown_cross_blue", "9000_necklace_green",
-    "950_icecream",
-)
-COLOURS = ("red", "orange", "yellow", "green", "blue", "indigo", "violet")
 POWER_UPS = ("bonus_life", "bonus_hero_accel", "bonus_add_rainbow", "bonus_fast_rainbows")
 RINGS = ("ring_cyan", "ring_red", "ring_purple")
 BOOKS = ("yellow_book", "blue_book")

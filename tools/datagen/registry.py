@@ -1,32 +1,10 @@
 # The object type names a level may place, the pictures each type loads, and the names found in a world folder.
-from .inventory import COLOURS, SCORE_ITEMS
+# The names, aliases, kinds and world folders come from the game's own table (object_table); the pictures and
+# the spawns below are what each type's code loads and makes.
+from .object_table import CASKET_ITEMS, COLOURS, FOLDER_PICTURES, SCORE_ITEMS, TYPES  # noqa: F401
 
-_FIRST = (
-    "hero", "rainbow", "monster", "evil_cpillar", "cpillar", "monster_flight", "bee", "monster_bird", "bird",
-    "monster_spider", "spider", "monster_bug", "bug", "monster_boss_spider", "boss_spider", "cocon",
-    "cocon_scarab", "star", "star0", "star1", "star2", "star3", "star_fire", "popup_hints", "bubble",
-    "show_label", "gull", "barrel", "parrot", "mouse", "fort", "dynamite", "dynamite_splinters", "seaman", "gun",
-    "gun_kernel", "gun_kernel_splinters", "monkey", "horizontal_shot", "boss_piratic", "amoeba", "scarab",
-    "golem", "mummy", "fierball", "fierball_splinters", "bomber_scull", "scull_bomb", "scull_bomb_splinters",
-    "bomber_met", "necroarch", "mm", "gum", "angel", "angel_milk", "angel_milk_drops", "caramel_head", "caramel",
-    "bear", "wand", "wand_left", "boss_caramel", "bonus", "bonus_add_life", "bonus_hero_accel",
-    "bonus_add_rainbow", "bonus_fast_rainbows", "bonus_add_10p_step", "bonus_add_100p_rainbow",
-    "bonus_add_1000p_jump", "bonus_yellow_books", "bonus_blue_books", "bonus_red_ball", "bonus_green_ball",
-    "bonus_yellow_ball", "bonus_add_star_0", "bonus_add_star_1", "bonus_add_star_2", "bonus_add_star_3",
-    "bf_casket",
-)
-
-
-def type_names():
-    names = list(_FIRST)
-    for item in SCORE_ITEMS:
-        names += [item, "casket_" + item]
-    names += ["%s_diamond" % c for c in COLOURS]
-    names += ["bonus_%s_cane" % c for c in COLOURS]
-    return names
-
-
-TYPE_NAMES = tuple(type_names())
+# As the registry keeps them: the first registration of a name wins.
+TYPE_NAMES = tuple(dict.fromkeys(row.name for row in TYPES))
 
 # Blocks of a level that are settings, not objects.
 LEVEL_BLOCKS = ("hero", "land", "level_type", "add_back", "water", "save_parameters", "hero_params")
@@ -34,22 +12,7 @@ LEVEL_BLOCKS = ("hero", "land", "level_type", "add_back", "water", "save_paramet
 BOSSES = ("boss_spider", "monster_boss_spider", "boss_piratic", "necroarch", "boss_caramel")
 
 # Pictures that are found in another world's folder whatever world is current.
-MAPPED = {}
-for _folder, _names in (
-    ("piratic", ("barrel", "boss_claw", "boss_death", "boss_jump", "boss_tile", "explode", "fort", "fort_down",
-                 "fort_expl", "fort_expl_small", "gull", "gun", "gun_expl", "gun_expl_small", "monkey_run1",
-                 "monkey_run2", "monkey_death", "mouse", "parrot", "seaworm_run1", "seaworm_run2",
-                 "seaworm_death")),
-    ("egypt", ("amoeba", "scarab", "golem_run1", "golem_run2", "golem_death", "mummy_run1", "mummy_run2",
-               "mummy_death", "fierball", "fierball_small", "bomber_scull", "scull_bomb", "scull_bomb_splinters",
-               "scull", "scull_bomb_small", "metal", "metal_bomb", "metal_bomb_small", "bomber_met",
-               "necroarch")),
-    ("caramel", ("mm_run", "mm_death", "gum", "milk", "milk_small", "angel", "angel_milk", "angel_milk_drops",
-                 "caramel_run1", "caramel_run2", "caramel_death", "caramel_run3", "caramel_run4",
-                 "caramel_attack1", "caramel_attack2", "caramel_head", "bear", "wand_end", "wand_tile")),
-):
-    for _name in _names:
-        MAPPED[_name] = _folder
+MAPPED = FOLDER_PICTURES
 
 _RUNNER = ("_run1", "_run2", "_death")
 _SPARKLES = "bonuses/bonus_stars"
@@ -137,17 +100,6 @@ for _c in COLOURS:
 # What every level makes by itself: the goal's chest, score popups, and with the flood its warning and
 # bubbles.
 LEVEL_SPAWNS = ["bf_casket", "popup_hints", "show_label", "bubble"]
-# The chest's items by row: a chest on the level of index i spits items i to i + 5.
-CASKET_ITEMS = (
-    "casket_10_green_pepper", "casket_20_aubergine", "casket_30_carrot", "casket_40_onion", "casket_50_beetroot",
-    "casket_60_turnip", "casket_70_parsnip", "casket_80_marrow", "casket_90_pea_pod", "casket_100_mushroom",
-    "casket_100_light_kebab", "casket_100_red_flower", "casket_150_corn_cob", "casket_200_dark_kebab",
-    "casket_200_fried_egg", "casket_300_apple_green", "casket_400_cherry", "casket_400_orange",
-    "casket_500_banana", "casket_600_apple_red", "casket_600_ice_stick_yellow", "casket_650_ice_stick_chocolate",
-    "casket_700_chocolate", "casket_700_ice_stick_blue", "casket_700_red_tulip", "casket_800_burger",
-    "casket_900_cupkake_green", "casket_900_strawberry", "casket_950_icecream", "casket_1000_pineapple",
-    "casket_1000_free", "casket_1000_donut",
-)
 SPAWNED_ONLY = ("rainbow", "dynamite", "dynamite_splinters", "gun_kernel", "gun_kernel_splinters",
                 "horizontal_shot", "fierball", "fierball_splinters", "scull_bomb", "scull_bomb_splinters", "barrel",
                 "angel_milk", "angel_milk_drops", "caramel_head", "star_fire", "bubble", "bf_casket") + tuple(
@@ -155,13 +107,9 @@ SPAWNED_ONLY = ("rainbow", "dynamite", "dynamite_splinters", "gun_kernel", "gun_
 
 # Names that make the same thing as another name: the registry's four aliases, and each chest item, which
 # is its plain item hopping out of the chest. A player who meets one has met the other.
-TWINS = {"bird": "monster_bird", "spider": "monster_spider", "bug": "monster_bug",
-         "boss_spider": "monster_boss_spider"}
-for _item in SCORE_ITEMS:
-    TWINS["casket_" + _item] = _item
+TWINS = {row.name: row.object_name for row in TYPES if row.object_name != row.name}
 
 # The hostile types (monsters, bosses, wands and the cocoons that release monsters): kept off the first
 # screen, where the hero stands when a level begins.
-_NOT_HOSTILE = ("hero", "rainbow", "star", "star0", "star1", "star2", "star3", "star_fire", "popup_hints", "bubble",
-                "show_label")
-HOSTILE = tuple(n for n in _FIRST[:_FIRST.index("bonus")] if n not in _NOT_HOSTILE)
+HOSTILE = tuple(row.name for row in TYPES if row.go_type in ("GO_MONSTER", "GO_WAND")
+                or (row.go_type == "GO_GENERATOR" and row.name != "bf_casket"))

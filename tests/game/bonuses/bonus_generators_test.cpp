@@ -44,7 +44,7 @@ TEST_F(BonusPlay, TheChestDropsLandsOpensInStagesAndSpillsSixteenItemsOfItsLevel
   int maxLid = 0;
   for (int i = 0; i < 400; ++i) {
     Frame(kStep);
-    if (chest->status == CASKET_DROPPING) EXPECT_EQ(chest->lid_frame, 0);
+    if (chest->status == CASKET_DROPPING) { EXPECT_EQ(chest->lid_frame, 0); }
     if (landed < 0 && chest->status == CASKET_OPEN) {
       landed = game->now;
       // 100 pixels a second on the way down.
@@ -117,7 +117,7 @@ TEST_F(BonusPlay, TheChestsLevelPicksItsItemsAndItsAmountItsCount) {
     EXPECT_EQ(chest->spawned, c.spilled);
     std::set<std::string> allowed(CasketItemTable + c.first, CasketItemTable + c.last + 1);
     for (GameObject* child : chest->children)
-      if (child) EXPECT_EQ(allowed.count("casket_" + std::string(child->name.CStr())), 1u) << child->name.CStr();
+      if (child) { EXPECT_EQ(allowed.count("casket_" + std::string(child->name.CStr())), 1u) << child->name.CStr(); }
     QueueRemoval(chest);
     for (GameObject* object : ObjectList)
       if (object && object->go_type == GO_BONUS) QueueRemoval(object);
@@ -142,7 +142,7 @@ TEST_F(BonusPlay, EveryThirdKillPaysTheNextPowerUpOfTheCycleAtTheKillsPlace) {
     EXPECT_STREQ(made->name.CStr(), name);
     if (Bonus* bonus = dynamic_cast<Bonus*>(made)) {
       EXPECT_FALSE(bonus->falling);
-      if (bonus->picture) EXPECT_EQ(bonus->x - FrameWidthOf(bonus->picture) / 2, 640);
+      if (bonus->picture) { EXPECT_EQ(bonus->x - FrameWidthOf(bonus->picture) / 2, 640); }
     }
   }
   // The star makers turn into a red and a yellow star in their first step.

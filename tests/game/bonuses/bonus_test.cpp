@@ -154,7 +154,7 @@ TEST_F(BonusPlay, EveryKindTakenByTheHeroOrAGrowingRainbowPaysAndActs) {
     Frames(3);
     EXPECT_EQ(game->score - score, line.points);
     EXPECT_EQ(Plays(line.sound), 1) << "the sound, once" << sounds;
-    if (line.popup) EXPECT_EQ(LastPopup(), line.popup);
+    if (line.popup) { EXPECT_EQ(LastPopup(), line.popup); }
     if (line.check) line.check();
 
     // Nothing of this line is left to be taken by the next.

@@ -79,8 +79,8 @@ TEST_F(BonusPlay, AStarTakenIsCountedByItsColourAndBurstsIntoFourToSixteenFires)
     ASSERT_FALSE(angles.empty());
     EXPECT_EQ(*angles.begin(), 0);
     EXPECT_EQ(int(angles.size()), c.fires);
-    if (c.fires == 4) EXPECT_EQ(angles, (std::set<int>{0, 90, 180, 270}));
-    if (c.fires == 8) EXPECT_TRUE(angles.count(45) && angles.count(315));
+    if (c.fires == 4) { EXPECT_EQ(angles, (std::set<int>{0, 90, 180, 270})); }
+    if (c.fires == 8) { EXPECT_TRUE(angles.count(45) && angles.count(315)); }
     EXPECT_EQ(game->score - score, 10 * c.fires);
     EXPECT_EQ(LastPopup(), "+" + std::to_string(10 * c.fires));
     EXPECT_EQ(params->count_red_stars - red, c.redCount);

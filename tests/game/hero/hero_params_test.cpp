@@ -46,7 +46,7 @@ TEST(HeroParams, BlocksReadOverTheDefaultsAndWriteTheSameTextBack) {
     params.life = 99;  // reading starts from the defaults, not from what the record held
     EXPECT_TRUE(params.Read(Block(c.block))) << c.what;
     std::string once = Text(params);
-    if (!c.expectedText.empty()) EXPECT_EQ(once, c.expectedText) << c.what;
+    if (!c.expectedText.empty()) { EXPECT_EQ(once, c.expectedText) << c.what; }
     HeroParams again;
     again.Read(PropertyBlock(MiniString(once.substr(2, once.size() - 4).c_str())));
     EXPECT_EQ(Text(again), once) << c.what;

@@ -104,11 +104,11 @@ TEST_F(HeroMovement, TheMovementTableAtOneSixtyFourthOfASecond) {
     SCOPED_TRACE(c.name);
     Load(OpenMap(c.cols, c.rows, c.cells), c.tileX, c.tileY);
     Trace run = Play(c.script);
-    if (!std::isnan(c.x)) EXPECT_FLOAT_EQ(run.x, c.x);
-    if (!std::isnan(c.y)) EXPECT_FLOAT_EQ(run.y, c.y);
-    if (!std::isnan(c.rise)) EXPECT_FLOAT_EQ(c.y - run.top, c.rise);
-    if (c.stood_at >= 0) EXPECT_EQ(run.stood_at, c.stood_at);
-    if (c.rise_at >= 0) EXPECT_EQ(run.rise_at, c.rise_at);
+    if (!std::isnan(c.x)) { EXPECT_FLOAT_EQ(run.x, c.x); }
+    if (!std::isnan(c.y)) { EXPECT_FLOAT_EQ(run.y, c.y); }
+    if (!std::isnan(c.rise)) { EXPECT_FLOAT_EQ(c.y - run.top, c.rise); }
+    if (c.stood_at >= 0) { EXPECT_EQ(run.stood_at, c.stood_at); }
+    if (c.rise_at >= 0) { EXPECT_EQ(run.rise_at, c.rise_at); }
     if (c.view.right) {
       Rect view;
       display->GetViewRect(&view);

@@ -308,7 +308,7 @@ TEST_F(RainbowBridge, OnlyARainbowTheHeroCanStandOnCarriesOrBreaks) {
   float y = hero->y;
   while (hero->rising) {
     Step(kUp);
-    if (hero->rising) EXPECT_FLOAT_EQ(hero->y, y - 2.34375f) << "never caught by the arc while rising";
+    if (hero->rising) { EXPECT_FLOAT_EQ(hero->y, y - 2.34375f) << "never caught by the arc while rising"; }
     y = hero->y;
     EXPECT_EQ(overhead->status, RAINBOW_RUN);
   }

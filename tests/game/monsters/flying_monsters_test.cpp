@@ -209,12 +209,12 @@ TEST_F(Flyers, RainbowsStunHoldTurnAndSendDownAFlyerButAFallingOneNeverHarmsIt) 
     Rainbow* rainbow = RainbowAt(rx, ry, c.phase, c.phase == RAINBOW_CREATION ? 0.3f : 1.0f);
     Frame(kStep);
     EXPECT_EQ(bee->status, c.status);
-    if (c.stunned) EXPECT_GT(bee->stun_timer, 0);
+    if (c.stunned) { EXPECT_GT(bee->stun_timer, 0); }
     if (c.held) {
       EXPECT_EQ(bee->x, rx);
       EXPECT_EQ(bee->y, ry);
     }
-    if (c.dir) EXPECT_EQ(bee->dir, c.dir);
+    if (c.dir) { EXPECT_EQ(bee->dir, c.dir); }
     if (c.v_dir) {
       EXPECT_EQ(bee->v_dir, c.v_dir);
       EXPECT_FALSE(bee->aggressive) << "and calms it";

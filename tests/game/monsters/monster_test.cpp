@@ -77,9 +77,9 @@ TEST_F(MonsterPlay, TheBaseTimelineOfHitsDeathClampAndStun) {
     SCOPED_TRACE(row.what);
     row.action(0);
     Frames(row.frames);
-    if (row.life >= 0) EXPECT_EQ(target->life, row.life);
-    if (row.status >= 0) EXPECT_EQ(target->status, row.status);
-    if (row.kills >= 0) EXPECT_EQ(hero->params->kills, uint32_t(row.kills));
+    if (row.life >= 0) { EXPECT_EQ(target->life, row.life); }
+    if (row.status >= 0) { EXPECT_EQ(target->status, row.status); }
+    if (row.kills >= 0) { EXPECT_EQ(hero->params->kills, uint32_t(row.kills)); }
     if (row.check) row.check();
   }
 

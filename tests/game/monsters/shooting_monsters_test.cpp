@@ -44,14 +44,14 @@ TEST_F(MonsterPlay, RainbowsSpareDynamiteFadeSplintersAndDestroyShotsAndBombsFor
     int before = *c.splinters ? Count(c.splinters) : 0;
     Rainbow* rainbow = RainbowAt(missile->x + 20, missile->y, RAINBOW_CREATION, 0.3f);
     Frame(kStep);
-    if (c.status >= 0) EXPECT_EQ(missile->status, c.status);
-    if (c.status < 0) EXPECT_EQ(missile->vital_status, VITAL_DEAD) << "removed in the same step";
+    if (c.status >= 0) { EXPECT_EQ(missile->status, c.status); }
+    if (c.status < 0) { EXPECT_EQ(missile->vital_status, VITAL_DEAD) << "removed in the same step"; }
     EXPECT_EQ(hero->params->kills - kills, c.kills);
-    if (*c.splinters) EXPECT_EQ(size_t(Count(c.splinters) - before), c.splinterCount);
+    if (*c.splinters) { EXPECT_EQ(size_t(Count(c.splinters) - before), c.splinterCount); }
     // The thrown missiles hurt in every state, fading ones included; the shots follow the base rule.
     std::string type = c.type;
-    if (type == "dynamite" || type == "dynamite_splinters") EXPECT_TRUE(missile->IsDangerous());
-    if (type == "horizontal_shot" || type == "fierball") EXPECT_FALSE(missile->IsDangerous());
+    if (type == "dynamite" || type == "dynamite_splinters") { EXPECT_TRUE(missile->IsDangerous()); }
+    if (type == "horizontal_shot" || type == "fierball") { EXPECT_FALSE(missile->IsDangerous()); }
     if (type == "fierball") {
       int splinters = Count("fierball_splinters");
       EXPECT_TRUE(missile->Hit()) << "a dying fierball's hit does nothing";
@@ -93,7 +93,7 @@ TEST_F(MonsterPlay, ArcsRiseAQuarterOfTheirHeightAndLandBackAtTheirRange) {
       EXPECT_LE(missile->speed, c.speedMax);
       EXPECT_EQ(missile->status, MONSTER_WALK);
       EXPECT_FLOAT_EQ(missile->death_time, 0.5f);
-      if (std::string(c.type) == "gun_kernel") EXPECT_EQ(missile->dir, 1) << "from a block the kernel flies left";
+      if (std::string(c.type) == "gun_kernel") { EXPECT_EQ(missile->dir, 1) << "from a block the kernel flies left"; }
       // The peak and the landing: x moved by d / 2 and d.
       float y0 = missile->y;
       missile->x = 640 + (missile->dir == 2 ? d / 2 : -d / 2);
