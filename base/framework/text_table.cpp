@@ -136,6 +136,12 @@ bool LoadTextFile(const char* path, TextTable& table) {
   return true;
 }
 
+bool IsFormatKey(const MiniString& key) {
+  for (const BuiltInText& builtIn : kBuiltInTexts)
+    if (key == MiniString(builtIn.key)) return builtIn.format;
+  return false;
+}
+
 void KeepOnlySafeFormats(TextTable& table) {
   for (uint32_t i = 0; i < table.Count(); ++i) {
     TextEntry& entry = table.Entry(i);
