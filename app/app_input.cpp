@@ -46,8 +46,8 @@ void App::OnKey(int key, bool down, bool systemKey, int, uint32_t) {
       state = APP_MAIN_MENU;
       return;
     }
-    if (key == VK_PRIOR) LogMessage("####QV render off");
-    if (key == VK_NEXT) LogMessage("####QV render on");
+    if (key == VK_PRIOR) LogMessage("####QV render off\n");
+    if (key == VK_NEXT) LogMessage("####QV render on\n");
     if (key == VK_ESCAPE) {
       if (state == APP_GAME) {
         ShowACursor();

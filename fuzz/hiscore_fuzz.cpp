@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fwrite(data, 1, size, file);
   fclose(file);
 
-  uint32_t count = 0, scores[9] = {0};
+  uint32_t count = 0, last = 0, scores[9] = {0};
   {
     HiScoreTable table("fuzz.hi", kScrambledText, 9);
     count = table.Count();
@@ -21,10 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       scores[i] = table.GetScore(i);
       if (scores[i] == 0 || (i > 0 && scores[i] < scores[i - 1])) abort();
     }
-    if (table.Last() >= count && table.Last() != 0) abort();
+    last = table.Last();
+    if (last >= count && last != kNoLastEntry) abort();
   }
   HiScoreTable reread("fuzz.hi", kScrambledText, 9);
-  if (reread.Count() != count) abort();
+  if (reread.Count() != count || reread.Last() != last) abort();
   for (uint32_t i = 0; i < count; ++i)
     if (reread.GetScore(i) != scores[i]) abort();
   return 0;

@@ -21,9 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return t;
   }();
   for (uint32_t i = 0; i < builtIn.Count(); ++i) {
-    const MiniString* text = table.Find(builtIn.Entry(i).key);
+    const MiniString& key = builtIn.Entry(i).key;
+    const MiniString* text = table.Find(key);
     // The callers pass at most two integers; a text that survived the check must take exactly those.
-    if (text) StringFormat(text->CStr(), 3, 4);
+    if (text && IsFormatKey(key)) StringFormat(text->CStr(), 3, 4);
   }
   for (uint32_t i = 0; i < table.Count(); ++i)
     if (!table.Find(table.Entry(i).key)) __builtin_trap();

@@ -22,7 +22,9 @@ const MiniString& Keep(const MiniString& text) { return *new MiniString(text); }
 
 MiniString ReadDataPath() {
   IniFile options(options::kFileName, 1);
-  return GetExeDir() + options.GetString("language", "folder", options::kLanguageFolderDefault) + "\\";
+  MiniString folder = options.GetString("language", "folder", options::kLanguageFolderDefault);
+  if (!IsPlainName(folder.CStr())) folder = options::kLanguageFolderDefault;
+  return GetExeDir() + folder + "\\";
 }
 }  // namespace
 
@@ -94,6 +96,13 @@ bool NormalPath(const char* path, MiniString& normal) {
 }
 
 }  // namespace
+
+bool IsPlainName(const char* name) {
+  if (!name || !*name || strcmp(name, ".") == 0 || strcmp(name, "..") == 0) return false;
+  for (const char* p = name; *p; ++p)
+    if (IsSeparator(*p)) return false;
+  return true;
+}
 
 bool IsRelativeDataName(const char* name) {
   return name && *name && !IsSeparator(name[0]) && StaysInsideDataFolder(name);

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "base/common/folders.h"
 #include "base/directdrawgraph/graph_creator.h"
 #include "base/framework/util.h"
 
@@ -25,7 +26,8 @@ ResolvedImage ResolveImageName(const char* name) {
   if (!util || strlen(text) >= kPathBuffer) return ResolvedImage{MiniString(text), LOCATION_NONE};
   char path[kPathBuffer];
   FileLocation location = util->ResolveImage(text, path, kPathBuffer);
-  return ResolvedImage{MiniString(path), location};
+  // Not found because the name itself leaves the data folder: the service hands back nothing to open.
+  return ResolvedImage{MiniString(path), location, location == LOCATION_NONE && !StaysInsideDataFolder(text)};
 }
 
 MiniString CurrentWorld() {

@@ -6,6 +6,7 @@
 struct ResolvedImage {
   MiniString path;  // the file to read
   FileLocation location;
+  bool leavesDataFolder = false;  // refused: the name is not opened at all
 };
 
 // Where an image name is read from.

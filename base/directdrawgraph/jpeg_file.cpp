@@ -27,6 +27,11 @@ void OnMessage(j_common_ptr decoder, int level) {
   if (level < 0) ++decoder->err->num_warnings;
 }
 
+// Huffman coding spends at least a bit on every 8 x 8 block, so even a flat picture holds no more than about 512
+// pixels a byte (the flattest files made here hold 250). A file that claims more than 32 times that is no cut
+// picture but a header over nothing, and would only make a huge grey surface.
+constexpr uint64_t kMaxPixelsPerByte = 16384;
+
 }  // namespace
 
 int32_t DecodeJpeg(const uint8_t* data, size_t size, uint32_t* width, uint32_t* height, uint32_t* components,
@@ -46,7 +51,8 @@ int32_t DecodeJpeg(const uint8_t* data, size_t size, uint32_t* width, uint32_t* 
   jpeg_create_decompress(&decoder);
   jpeg_mem_src(&decoder, data, static_cast<unsigned long>(size));
   if (jpeg_read_header(&decoder, TRUE) != JPEG_HEADER_OK || decoder.image_width > kMaxImageSide ||
-      decoder.image_height > kMaxImageSide)
+      decoder.image_height > kMaxImageSide ||
+      uint64_t(decoder.image_width) * decoder.image_height > uint64_t(size) * kMaxPixelsPerByte)
     Fail(reinterpret_cast<j_common_ptr>(&decoder));
   // Grey pictures come out as three equal channels; anything the library cannot turn into RGB fails.
   decoder.out_color_space = JCS_RGB;

@@ -64,6 +64,12 @@ bool Surface16Base::LoadFile(const char* name) {
   if (found.location == LOCATION_WORLD) folder = CurrentWorld();
   if (found.location == LOCATION_DEFAULT) folder = "default";
   fileName = found.path;
+  if (found.leavesDataFolder) {
+    // Logged as a missing picture is, with the name asked for, so a bad name in the data can be found.
+    fileName = name;
+    LogMessage("not find file %s\n", fileName.CStr());
+    return false;
+  }
 
   MiniString extension = LowerExtension(fileName);
   bool (*loader)(Surface16Base&, const char*) = nullptr;

@@ -3,9 +3,12 @@
 
 #include <cstring>
 
+#include "base/common/folders.h"
+#include "base/common/log.h"
 #include "base/common/property_file.h"
 #include "base/common/text_files.h"
 #include "base/framework/singleton.h"
+#include "base/platform/files.h"
 
 namespace {
 
@@ -17,6 +20,12 @@ uint32_t LeadingNumber(const MiniString& text) {
     if (number > 0xFFFFFFFFull) return 0xFFFFFFFFu;
   }
   return static_cast<uint32_t>(number);
+}
+
+// The "last" index as written: a leading "-" makes it negative, which names no record.
+int64_t LastIndex(const MiniString& text) {
+  if (text.Length() > 0 && text[0] == '-') return -1;
+  return LeadingNumber(text);
 }
 
 // Insertion sort keeps equal scores in file order; tables are at most a few records long.
@@ -31,7 +40,7 @@ void SortByScore(MiniVector<HiScoreEntry>& entries) {
 
 class LocalHiScoreTable : public HiScoreTable {
  public:
-  LocalHiScoreTable() : HiScoreTable(GetHiScoreFileName(), kScrambledText, 9) {}
+  LocalHiScoreTable() : HiScoreTable(GetHiScoreFileName(), HiScoreFileToRead().CStr(), kScrambledText, 9) {}
 };
 
 }  // namespace
@@ -47,9 +56,15 @@ MiniString CleanHiScoreName(const char* name) {
 }
 
 HiScoreTable::HiScoreTable(const char* name, uint32_t fileFlags, uint32_t maximumCount)
+    : HiScoreTable(name, name, fileFlags, maximumCount) {}
+
+HiScoreTable::HiScoreTable(const char* name, const char* readFrom, uint32_t fileFlags, uint32_t maximumCount)
     : maximum(maximumCount), fileName(name), flags(fileFlags) {
+  // As options.ini: a file the program may write but not read would be replaced by an empty table.
+  unreadable = platform::IsRegularFile(name) && !platform::InputFile(name).IsOpen();
+  int64_t lastIndex = 0;
   PropertyFile file;
-  file.Load(fileName.CStr(), flags);
+  file.Load(readFrom, flags);
   for (uint32_t i = 0; i < file.BlockCount(); ++i) {
     const PropertyBlock& block = file.GetBlock(i);
     if (block.Name() == "record") {
@@ -58,15 +73,15 @@ HiScoreTable::HiScoreTable(const char* name, uint32_t fileFlags, uint32_t maximu
       entry.score = LeadingNumber(block.GetValue("score"));
       if (entry.score != 0) entries.PushBack(entry);
     } else if (block.Name() == "params") {
-      last = LeadingNumber(block.GetValue("last"));
+      lastIndex = LastIndex(block.GetValue("last"));
     }
   }
   SortByScore(entries);
   entries.Reserve(maximum);
   // A hand-edited file may hold more records than fit: the best ones stay.
   if (entries.Size() > maximum) entries.Erase(entries.begin(), entries.begin() + (entries.Size() - maximum));
-  // An index that names no record would highlight nothing and rename nothing.
-  if (last >= entries.Size()) last = 0;
+  // An index that names no record is none: the lowest row is not lit, nor renamed, for it.
+  last = lastIndex >= 0 && lastIndex < int64_t(entries.Size()) ? uint32_t(lastIndex) : kNoLastEntry;
 }
 
 HiScoreTable::~HiScoreTable() { Save(); }
@@ -108,6 +123,10 @@ MiniString HiScoreTable::GetName(uint32_t i) const { return i < entries.Size() ?
 uint32_t HiScoreTable::GetScore(uint32_t i) const { return i < entries.Size() ? entries[i].score : 0; }
 
 bool HiScoreTable::Save() {
+  if (unreadable) {
+    LogMessage("error: high scores not read, so not written = %s \n", fileName.CStr());
+    return false;
+  }
   MiniString text = "[\nHI_SCORES\n\n{\nparams\n";
   text += StringFormat("last = %d\n", static_cast<int>(last));
   text += "}\n";
@@ -119,9 +138,23 @@ bool HiScoreTable::Save() {
     text += StringFormat("\nscore = %u\n}\n", entry.score);
   }
   text += "\n]\n";
-  return WriteTextFile(fileName.CStr(), text, kScrambledText);
+  if (WriteTextFile(fileName.CStr(), text, kScrambledText)) return true;
+  LogMessage("error: not write high scores = %s \n", fileName.CStr());
+  return false;
 }
 
-const char* GetHiScoreFileName() { return "local.hi"; }
+const char* GetHiScoreFileName() {
+  static const MiniString* name = new MiniString(GetExeDir() + "local.hi");  // exit routines still save
+  return name->CStr();
+}
+
+MiniString HiScoreFileToRead() {
+  const char* beside = GetHiScoreFileName();
+  MiniString started = MiniString(platform::StartFolder().c_str()) + "local.hi";
+  if (platform::IsRegularFile(beside) || platform::IsFolder(beside) || !platform::IsRegularFile(started.CStr()))
+    return MiniString(beside);
+  LogMessage("info: high scores read from the start folder = %s \n", started.CStr());
+  return started;
+}
 
 HiScoreTable* GetHiScoreTable() { return Singleton<LocalHiScoreTable>::Get(); }

@@ -14,6 +14,8 @@ class HiScoreTable {
  public:
   // Loads the table from the file (flags as for ReadTextFile); a missing or broken file gives what is valid of it.
   HiScoreTable(const char* fileName, uint32_t flags, uint32_t maximum);
+  // Loads from readFrom and saves to fileName.
+  HiScoreTable(const char* fileName, const char* readFrom, uint32_t flags, uint32_t maximum);
   // Saves, then frees the entries.
   virtual ~HiScoreTable();
 
@@ -24,10 +26,12 @@ class HiScoreTable {
   bool RemoveAt(uint32_t i);
   MiniString GetName(uint32_t i) const;
   uint32_t GetScore(uint32_t i) const;
-  // Writes the table, scrambled; the result of the write.
+  // Writes the table, scrambled; the result of the write. A file that was there but could not be read is kept
+  // (false): it may hold scores this table never saw.
   bool Save();
 
   uint32_t Count() const { return static_cast<uint32_t>(entries.Size()); }
+  // The record added last, or kNoLastEntry when none is known.
   uint32_t Last() const { return last; }
   uint32_t Maximum() const { return maximum; }
 
@@ -37,10 +41,16 @@ class HiScoreTable {
   uint32_t last = 0;
   MiniString fileName;
   uint32_t flags;
+  bool unreadable = false;
 };
 
-// "local.hi", in the process's current folder.
+constexpr uint32_t kNoLastEntry = 0xFFFFFFFFu;
+
+// "local.hi" in the executable's folder, beside options.ini.
 const char* GetHiScoreFileName();
+// The file the one table is read from: the one beside the program, or, while there is none, a "local.hi" in the
+// folder the program was started from, where earlier builds kept it. Saving always goes beside the program.
+MiniString HiScoreFileToRead();
 // The one table, loaded on first use and saved once more when the program ends.
 HiScoreTable* GetHiScoreTable();
 // The longest name: what the high-score window's line editor takes.

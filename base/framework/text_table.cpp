@@ -16,10 +16,11 @@ namespace {
 struct BuiltInText {
   const char* key;
   const char* text;
+  bool format = true;  // the program fills it with StringFormat; the others are drawn as they stand
 };
 
 const BuiltInText kBuiltInTexts[] = {
-    {"take the cool thing!", "take the cool thing!"},
+    {"take the cool thing!", "take the cool thing!", false},
     {"red diamond", "red diamond %d(3)"},
     {"orange diamond", "orange diamond %d(3)"},
     {"yellow diamond", "yellow diamond %d(3)"},
@@ -35,8 +36,8 @@ const BuiltInText kBuiltInTexts[] = {
     {"level", "level %d"},
     {"auto_save", "auto (level %d score %d)"},
     {"game_save", "level %d score %d"},
-    {"auto", "auto"},
-    {"empty", "empty"},
+    {"auto", "auto", false},
+    {"empty", "empty", false},
 };
 
 // The options.ini [language] text, read once. It is read on first use rather than before main so that it comes
@@ -44,7 +45,13 @@ const BuiltInText kBuiltInTexts[] = {
 const MiniString& LanguageOption() {
   static const MiniString* option = [] {
     IniFile options(options::kFileName, 1);
-    return new MiniString(options.GetString("language", "text", options::kLanguageTextDefault));
+    MiniString name = options.GetString("language", "text", options::kLanguageTextDefault);
+    // A file of the language folder itself, as the folder is one of the install's.
+    if (!name.Empty() && !IsPlainName(name.CStr())) {
+      LogMessage("error: language text is not a file name of the data folder = %s \n", name.CStr());
+      name = options::kLanguageTextDefault;
+    }
+    return new MiniString(name);
   }();
   return *option;
 }
@@ -129,11 +136,17 @@ bool LoadTextFile(const char* path, TextTable& table) {
   return true;
 }
 
+bool IsFormatKey(const MiniString& key) {
+  for (const BuiltInText& builtIn : kBuiltInTexts)
+    if (key == MiniString(builtIn.key)) return builtIn.format;
+  return false;
+}
+
 void KeepOnlySafeFormats(TextTable& table) {
   for (uint32_t i = 0; i < table.Count(); ++i) {
     TextEntry& entry = table.Entry(i);
     for (const BuiltInText& builtIn : kBuiltInTexts) {
-      if (entry.key != MiniString(builtIn.key)) continue;
+      if (!builtIn.format || entry.key != MiniString(builtIn.key)) continue;
       MiniString expected(builtIn.text);
       if (Conversions(entry.text) != Conversions(expected)) {
         LogMessage("error: language text \"%s\" does not fit \"%s\", the built-in text is used\n", entry.key.CStr(),

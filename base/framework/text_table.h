@@ -42,3 +42,5 @@ void ParseTextFile(const char* bytes, uint32_t size, TextTable& table);
 // A text from a file that the program uses as a printf format is taken only when its conversions are exactly
 // those of the built-in text; otherwise the built-in text replaces it.
 void KeepOnlySafeFormats(TextTable& table);
+// True for the built-in keys whose texts the program fills in with StringFormat; the others are drawn as they stand.
+bool IsFormatKey(const MiniString& key);

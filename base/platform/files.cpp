@@ -99,6 +99,13 @@ std::string WriteTarget(std::string path) {
   return std::string();
 }
 
+// Only a process allowed to give files away keeps the owner; any other keeps the group where it may.
+void KeepOwner(int fd, const struct stat& old) {
+  if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+  int groupOnly = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  (void)groupOnly;
+}
+
 }  // namespace
 
 std::string OsPath(const char* programPath) {
@@ -147,6 +154,33 @@ std::string ModuleFileName() {
 
 void OverrideModuleFileName(const char* programPath) { ModuleFileNameOverride() = programPath ? programPath : ""; }
 
+namespace {
+std::string& RecordedStartFolder() {
+  static std::string* folder = new std::string;  // never freed: exit routines still save the high scores
+  return *folder;
+}
+
+std::string CurrentFolder() {
+  char buffer[PATH_MAX + 1];
+  if (!getcwd(buffer, sizeof buffer)) return std::string();
+  std::string path(buffer);
+  if (path.empty() || path.back() != '/') path += '/';
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  return path;
+}
+}  // namespace
+
+bool EnterProgramFolder() {
+  RecordedStartFolder() = CurrentFolder();
+  std::string program = ModuleFileName();
+  size_t cut = program.rfind('\\');
+  if (cut == std::string::npos) return false;
+  return chdir(OsPath(program.substr(0, cut + 1).c_str()).c_str()) == 0;
+}
+
+std::string StartFolder() { return RecordedStartFolder().empty() ? CurrentFolder() : RecordedStartFolder(); }
+
 bool WriteFileAtomic(const char* programPath, const void* data, size_t size, FileMode mode) {
   if (mode == FileMode::Text) {
     std::string text = TextModeWrite(static_cast<const char*>(data), size);
@@ -156,6 +190,8 @@ bool WriteFileAtomic(const char* programPath, const void* data, size_t size, Fil
   if (target.empty()) return false;
   // The folder may let anyone replace a file that its owner made read-only; the owner's choice holds.
   if (access(target.c_str(), F_OK) == 0 && access(target.c_str(), W_OK) != 0) return false;
+  struct stat replaced;
+  bool replacing = stat(target.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
   std::string temporary = target + ".tmpXXXXXX";
   int fd = mkstemp(&temporary[0]);
   if (fd < 0) return false;
@@ -172,10 +208,16 @@ bool WriteFileAtomic(const char* programPath, const void* data, size_t size, Fil
     written += static_cast<size_t>(n);
   }
   if (ok) ok = fsync(fd) == 0;
-  // Keep the usual permissions of a file the user creates, not mkstemp's 0600.
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
+  if (replacing) {
+    // The new file takes the old one's place: a player's 0600 table or save stays private.
+    KeepOwner(fd, replaced);
+    fchmod(fd, replaced.st_mode & 07777);
+  } else {
+    // Keep the usual permissions of a file the user creates, not mkstemp's 0600.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+  }
   if (close(fd) != 0) ok = false;
   if (ok) ok = rename(temporary.c_str(), target.c_str()) == 0;
   if (!ok) unlink(temporary.c_str());

@@ -20,6 +20,13 @@ std::string ModuleFileName();
 // Tests give each process its own executable folder; must be called before the first ModuleFileName.
 void OverrideModuleFileName(const char* programPath);
 
+// Records the current folder as the start folder and makes the executable's folder the current one, so that a
+// relative name means the same file whatever folder the program was started from. False when it cannot be entered.
+bool EnterProgramFolder();
+// The folder the program was started from, in program form ending in "\": the one EnterProgramFolder left, or
+// the current folder when it has not run.
+std::string StartFolder();
+
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it over the target.
 // A failed write leaves the old file and returns false.
 bool WriteFileAtomic(const char* programPath, const void* data, size_t size, FileMode mode = FileMode::Binary);

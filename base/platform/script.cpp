@@ -279,12 +279,14 @@ void QueueEvent(const Action& action, WindowRecord* window) {
 void TakeShots(int64_t upToPass) {
   for (; run.nextShot < run.shots.size() && run.shots[run.nextShot].pass <= upToPass; ++run.nextShot) {
     const Action& shot = run.shots[run.nextShot];
+    // The program runs in its own folder; a shot named relatively belongs where the script was started.
+    std::string path = shot.path[0] == '/' ? shot.path : OsPath(StartFolder().c_str()) + shot.path;
     // Missing folders of the path are made, so a script can name an output folder of its own.
-    for (size_t slash = shot.path.find('/', 1); slash != std::string::npos; slash = shot.path.find('/', slash + 1)) {
-      std::string folder = shot.path.substr(0, slash);
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+      std::string folder = path.substr(0, slash);
       if (!IsFolder(folder.c_str())) CreateFolder(folder.c_str());
     }
-    if (!SavePresentedFrameBmp(shot.path.c_str())) {
+    if (!SavePresentedFrameBmp(path.c_str())) {
       fprintf(stderr, "script %s: shot %s at pass %lld could not be written\n", Printable(run.name).c_str(),
               Printable(shot.path).c_str(), static_cast<long long>(shot.pass));
       run.shotFailed = true;

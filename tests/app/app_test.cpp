@@ -262,6 +262,16 @@ TEST_F(AppCommands, PlayStepsPauseUnderAWindowAndAnEndedGameReturnsToTheMenu) {
   EXPECT_TRUE(game.calls.empty()) << "the game is not ended here";
 }
 
+// Page Up and Page Down only log; each is a line of its own, so the next line is not glued to it.
+TEST_F(AppCommands, RenderKeysLogWholeLines) {
+  App app;
+  app.OnKey(platform::VK_PRIOR, true, false, 1, 0);
+  app.OnKey(platform::VK_NEXT, true, false, 1, 0);
+  app.OnKey(platform::VK_PRIOR, true, false, 1, 0);
+  std::string log = ReadTestFile("test.log");
+  EXPECT_NE(log.find("####QV render off\n####QV render on\n####QV render off\n"), std::string::npos) << log;
+}
+
 TEST_F(AppCommands, KeysByStateWithNoWindowOpen) {
   App app;
   // Insert completes the level only in debug mode, which this test's command line is not in.

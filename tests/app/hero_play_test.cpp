@@ -52,3 +52,49 @@ TEST(HeroPlay, TheFirstLevelIsClimbedTheSameWayInTwoRunsFromOneSeed) {
     KeepShot(std::string("a/") + kShots[i] + ".bmp", std::string("hero_play_") + kShots[i] + ".bmp");
   }
 }
+
+// Started from another folder, the game is the install's own: a picture named like the rainbow's and an old
+// high-score table in the start folder change nothing in play, the save, the log or the table beside the program;
+// the old table is read from there while the program's folder has none, and is left as it was.
+TEST(HeroPlay, StartedFromAnotherFolderThePlayAndTheFilesAreTheInstallsOwn) {
+  Install();
+  ASSERT_EQ(RunInTestFolder("mkdir -p a"), 0);
+  ASSERT_EQ(RunScript(ClimbScript("a")), 0) << ReadTestFile("stderr.txt");
+  const std::string fromInstall = Unscrambled("data/save/1.sav");
+  ASSERT_FALSE(fromInstall.empty());
+
+  const std::string oldTable = "[\nHI_SCORES\n\n{\nparams\nlast = 0\n}\n{\nrecord\nname = OLD\nscore = 777\n}\n\n]\n";
+  ASSERT_EQ(RunInTestFolder("rm -f data/save/1.sav test.log && mkdir -p elsewhere/b && /usr/bin/python3 -c \""
+                            "from PIL import Image\n"
+                            "Image.new('RGB', (32, 16), (255, 255, 255)).save('elsewhere/r0000.bmp')\""),
+            0);
+  WriteTestFile("elsewhere/local.hi", ScrambleText(MiniString(oldTable.c_str()), ScrambleKey()).CStr());
+  const std::string elsewhereTable = ReadTestFile("elsewhere/local.hi");
+  WriteTestFile("elsewhere/run.txt", ClimbScript("b"));
+  ASSERT_EQ(RunInTestFolder("cd elsewhere && " TOFFEEDEN_NO_DISPLAY_ENV " TOFFEEDEN_SCRIPT=run.txt ../toffeeden "
+                            "2>../stderr.txt"),
+            0)
+      << ReadTestFile("stderr.txt");
+  const std::string fromElsewhere = Unscrambled("data/save/1.sav");
+  EXPECT_TRUE(fromElsewhere == fromInstall) << "the same game, saved beside the program: score "
+                                            << SaveValue(fromElsewhere, "save_parameters", "score") << " against "
+                                            << SaveValue(fromInstall, "save_parameters", "score");
+  EXPECT_TRUE(Has(ReadTestFile("test.log"), "##QV UtilImpl::UtilImpl()")) << "the log stays beside the program";
+  EXPECT_FALSE(Has(ReadTestFile("test.log"), "r0000.bmp"));
+  for (const char* shot : kShots)
+    EXPECT_TRUE(Shot(std::string("a/") + shot + ".bmp").SameBelowCursor(Shot(std::string("elsewhere/b/") + shot + ".bmp")))
+        << shot;
+
+  // The main menu's table, from the start folder: shown, then saved beside the program at the end.
+  WriteTestFile("elsewhere/run.txt", std::string(kSkipIntro) +
+                                         "at 12 key down press\nat 13 key down press\nat 14 key down press\n"
+                                         "at 15 key down press\nat 16 key enter press\nat 20 shot table.bmp\n"
+                                         "at 22 key esc press\nat 26 key f10 press\n");
+  ASSERT_EQ(RunInTestFolder("cd elsewhere && " TOFFEEDEN_NO_DISPLAY_ENV " TOFFEEDEN_SCRIPT=run.txt ../toffeeden "
+                            "2>../stderr.txt"),
+            0)
+      << ReadTestFile("stderr.txt");
+  EXPECT_TRUE(Shot("elsewhere/table.bmp").Valid());
+  EXPECT_TRUE(Has(Unscrambled("local.hi"), "name = OLD\nscore = 777\n")) << Unscrambled("local.hi");
+  EXPECT_EQ(ReadTestFile("elsewhere/local.hi"), elsewhereTable);
+}

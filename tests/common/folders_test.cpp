@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/test_folder.h"
@@ -28,6 +29,33 @@ TEST(Folders, TheLanguageFolderIsReadOnce) {
   WriteTestFile("options.ini", "[language]\nfolder=other\n");
   EXPECT_EQ(GetDataPath().CStr(), exe + "alt\\");
   EXPECT_EQ(GetSavePath().CStr(), exe + "alt\\save\\");
+}
+
+// The data folder, and the save folder made in it, stay inside the install: only a plain folder name is taken.
+TEST(Folders, TheLanguageFolderIsAPlainNameElseTheDefault) {
+  const struct {
+    const char* option;
+    const char* folder;
+  } cases[] = {
+      {"alt", "alt"},         {"../../..", "data"}, {"..\\..", "data"}, {"..", "data"}, {".", "data"},
+      {"alt/sub", "data"},    {"alt\\", "data"},   {"/tmp", "data"},    {"\\tmp", "data"},
+  };
+  for (const auto& c : cases) {
+    // The option is read once per run, so each case is a run of its own.
+    EXPECT_EXIT(
+        {
+          WriteTestFile("options.ini", std::string("[language]\nfolder=") + c.option + "\n");
+          exit(GetDataPath().CStr() == TestFolderProgramPath() + c.folder + "\\" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << c.option;
+  }
+}
+
+TEST(Folders, PlainNames) {
+  for (const char* name : {"data", "lang.txt", "..x", "a.b", "x.."}) EXPECT_TRUE(IsPlainName(name)) << name;
+  for (const char* name : {"", ".", "..", "a/b", "a\\b", "/", "\\x", "x/"}) EXPECT_FALSE(IsPlainName(name)) << name;
+  EXPECT_FALSE(IsPlainName(nullptr));
 }
 
 TEST(Folders, ModuleDirIsCutAfterTheLastBackslash) {

@@ -161,6 +161,39 @@ TEST(TextFiles, AFileTheUserMayNotWriteIsNotReplaced) {
   EXPECT_EQ(ReadTestFile("options.ini"), "[screen]\nfullscreen=0\n");
 }
 
+struct stat StatOf(const std::string& relativePath) {
+  struct stat st {};
+  stat((TestFolder() + relativePath).c_str(), &st);
+  return st;
+}
+
+// Replacing a file makes a new one: it must take the old one's permissions, or a private 0600 table turns 0644.
+TEST(TextFiles, AReplacedFileKeepsItsModeAndOwner) {
+  for (mode_t mode : {0600, 0640, 0604, 0660}) {
+    WriteTestFile("kept.hi", "old");
+    WriteTestFile("kept.ini", "[screen]\nfullscreen=0\n");
+    chmod((TestFolder() + "kept.hi").c_str(), mode);
+    chmod((TestFolder() + "kept.ini").c_str(), mode);
+    ASSERT_TRUE(WriteTextFile("kept.hi", MiniString("new"), kScrambledText));
+    ASSERT_TRUE(IniFile("kept.ini", 1).WriteInt("screen", "fullscreen", 1));
+    EXPECT_EQ(StatOf("kept.hi").st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(StatOf("kept.ini").st_mode & 07777, mode) << std::oct << mode;
+  }
+  // A file made new gets the usual permissions of the user's files.
+  mode_t mask = umask(022);
+  ASSERT_TRUE(WriteTextFile("fresh.hi", MiniString("new"), 0));
+  umask(mask);
+  EXPECT_EQ(StatOf("fresh.hi").st_mode & 07777, mode_t(0644));
+  // Only a process that may give files away keeps another owner: root, writing a player's file.
+  if (geteuid() == 0) {
+    WriteTestFile("players.sav", "old");
+    ASSERT_EQ(chown((TestFolder() + "players.sav").c_str(), 65534, 65534), 0);
+    ASSERT_TRUE(WriteTextFile("players.sav", MiniString("new"), kScrambledText));
+    EXPECT_EQ(StatOf("players.sav").st_uid, uid_t(65534));
+    EXPECT_EQ(StatOf("players.sav").st_gid, gid_t(65534));
+  }
+}
+
 TEST(TextFiles, RemoveCharDropsEveryOccurrence) {
   EXPECT_EQ(Std(RemoveChar(MiniString("\ra\r\nb\r\r"), '\r')), "a\nb");
   EXPECT_EQ(Std(RemoveChar(MiniString("abc"), 'x')), "abc");

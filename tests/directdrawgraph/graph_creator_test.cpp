@@ -109,6 +109,24 @@ TEST_F(GraphCreatorTest, WorldPicturesStayInTheirWorld) {
   graph->SetUtil(nullptr);
 }
 
+// A name from the data that leaves the data folder is not opened; the log says so as it does of a missing
+// picture, with the name, and so does the line of the surface's end.
+TEST_F(GraphCreatorTest, ANameThatLeavesTheDataFolderIsLoggedAsMissing) {
+  ASSERT_EQ(RunInTestFolder("mkdir -p data/insect && convert -size 8x4 xc:red BMP3:secret.bmp"), 0);
+  graph->SetUtil(GetUtil());
+  for (const char* name : {"..\\secret", "..\\secret.bmp", "../../secret.bmp"}) {
+    Surface* surface = graph->GetSurface(name, false);
+    ASSERT_NE(surface, nullptr) << name;
+    EXPECT_TRUE(surface->IsEmpty()) << name;
+    surface->Release();
+    std::string log = ReadTestFile("test.log");
+    EXPECT_EQ(Count(log, std::string("not find file ") + name + "\n"), 1) << name;
+    EXPECT_EQ(Count(log, std::string("#### destroy Surface16Base ") + name + "\n"), 1) << name;
+  }
+  EXPECT_EQ(Count(ReadTestFile("test.log"), "load sur. file"), 0);
+  graph->SetUtil(nullptr);
+}
+
 TEST_F(GraphCreatorTest, ForgetAllMakesCachedObjectsCountAsGone) {
   Sprite* old = graph->GetSprite("ball.bmp", 4, 4);
   graph->ForgetAll();

@@ -324,3 +324,34 @@ TEST(ImageFiles, JpegWarningsKeepDecoding) {
     EXPECT_LE(worst, 12) << c.file;
   }
 }
+
+// A few hundred bytes whose header claims a picture of 8000 x 8000 would make a surface of 128 MB: a JPEG holds
+// at least a bit for every 8 x 8 block, so a file cannot hold an area that far beyond its size. Real files cut
+// short, even flat ones, keep loading and show their top part.
+TEST(ImageFiles, AJpegThatClaimsFarMoreThanItsBytesHoldIsRefused) {
+  ASSERT_EQ(RunInTestFolder("/usr/bin/python3 -c \""
+                            "from PIL import Image\n"
+                            "Image.new('RGB', (16, 16), (200, 30, 60)).save('small.jpg', quality=90)\n"
+                            "data = bytearray(open('small.jpg', 'rb').read())\n"
+                            "sof = data.index(b'\\xff\\xc0')\n"
+                            "data[sof + 5:sof + 9] = (8000).to_bytes(2, 'big') * 2\n"
+                            "open('claims.jpg', 'wb').write(bytes(data))\n"
+                            "Image.new('RGB', (2048, 2048), (200, 30, 60)).save('flat.jpg', quality=75, progressive=True)\n"
+                            "flat = open('flat.jpg', 'rb').read()\n"
+                            "open('flat-cut.jpg', 'wb').write(flat[:len(flat) // 8])\n"
+                            "\""),
+            0);
+  ASSERT_LT(ReadTestFile("claims.jpg").size(), 1000u);
+  Surface16Base claims("claims.jpg", false);
+  EXPECT_TRUE(claims.IsEmpty());
+  EXPECT_EQ(claims.GetWidth(), 0u);
+  EXPECT_NE(Log().find("not find file claims.jpg\n"), std::string::npos);
+  for (const char* kept : {"small.jpg", "flat.jpg", "flat-cut.jpg"}) {
+    Surface16Base s(kept, false);
+    EXPECT_FALSE(s.IsEmpty()) << kept;
+    EXPECT_EQ(s.GetWidth(), std::string(kept) == "small.jpg" ? 16u : 2048u) << kept;
+    uint8_t r = 0, g = 0, b = 0;
+    UnpackColor(s.GetPixel(0, 0), &r, &g, &b);
+    EXPECT_GT(r, 180) << kept << ": the top part shows the picture";
+  }
+}

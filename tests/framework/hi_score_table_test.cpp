@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -146,17 +148,19 @@ TEST(HiScoreTable, BadFilesLoadWhatIsValid) {
     std::vector<uint32_t> scores;
     uint32_t last;
   } cases[] = {
-      {"empty file", "", false, {}, 0},
-      {"not scrambled", Records(3, 10), false, {}, 0},
-      {"garbage", "\x01\xff{{}}==##[[", false, {}, 0},
+      {"empty file", "", false, {}, kNoLastEntry},
+      {"not scrambled", Records(3, 10), false, {}, kNoLastEntry},
+      {"garbage", "\x01\xff{{}}==##[[", false, {}, kNoLastEntry},
       {"truncated inside the second record", Records(3, 10).substr(0, 80), true, {10}, 0},
       {"eleven records keep the nine best", Records(11, 10), true, {12, 13, 14, 15, 16, 17, 18, 19, 20}, 0},
       {"1000 records", longList, true, {992, 993, 994, 995, 996, 997, 998, 999, 1000}, 0},
       {"negative and huge scores", "{\nrecord\nname = n\nscore = -5\n}\n{\nrecord\nname = h\nscore = 99999999999999\n}\n",
        true, {4294967295u}, 0},
-      {"last out of range", Records(5, 1, 5), true, {1, 2, 3, 4, 5}, 0},
+      // An index that names no record is none, so no row is lit or renamed for it.
+      {"last out of range", Records(5, 1, 5), true, {1, 2, 3, 4, 5}, kNoLastEntry},
+      {"last far out of range", Records(5, 1, 12), true, {1, 2, 3, 4, 5}, kNoLastEntry},
       {"last in range", Records(5, 1, 4), true, {1, 2, 3, 4, 5}, 4},
-      {"negative last", Records(2, 1, -3), true, {1, 2}, 0},
+      {"negative last", Records(2, 1, -3), true, {1, 2}, kNoLastEntry},
       {"zero scores dropped", "{\nrecord\nname = z\nscore = 0\n}\n{\nrecord\nname = y\nscore = 7\n}\n", true, {7}, 0},
   };
   for (const Case& c : cases) {
@@ -172,14 +176,64 @@ TEST(HiScoreTable, BadFilesLoadWhatIsValid) {
     // What was saved on the way out is a valid table again.
     HiScoreTable reread("bad.hi", kScrambledText, 9);
     EXPECT_EQ(Scores(reread), c.scores) << c.what << " (saved)";
+    EXPECT_EQ(reread.Last(), c.last) << c.what << " (saved)";
   }
 }
 
-TEST(HiScoreTable, AFailedSaveReportsFalse) {
+TEST(HiScoreTable, AFailedSaveReportsFalseAndSaysSo) {
   WriteTestFile("blocker", "file, not folder");
-  HiScoreTable table((TestFolderProgramPath() + "blocker\\local.hi").c_str(), kScrambledText, 9);
-  table.Add("x", 10);
-  EXPECT_FALSE(table.Save());
+  ASSERT_EQ(RunInTestFolder("mkdir -p folder/local.hi"), 0);
+  for (std::string name : {"blocker\\local.hi", "folder\\local.hi"}) {
+    std::string path = TestFolderProgramPath() + name;
+    HiScoreTable table(path.c_str(), kScrambledText, 9);
+    table.Add("x", 10);
+    EXPECT_FALSE(table.Save()) << name;
+    EXPECT_NE(ReadTestFile("test.log").find("error: not write high scores = " + path + " \n"), std::string::npos)
+        << name;
+  }
+}
+
+// A table the player may write but not read (mode 0200) would come back empty and be saved over the scores.
+TEST(HiScoreTable, ATableThatCannotBeReadIsNotWrittenBack) {
+  const std::string table = Records(2, 100, 1);
+  WriteScrambled("local.hi", table);
+  ASSERT_EQ(RunInTestFolder("chown 65534:65534 local.hi && chmod 0200 local.hi && chmod 0777 . && touch test.log && "
+                            "chmod 0666 test.log"),
+            0);
+  // Root reads every file, so the table is used by an ordinary user in a child process.
+  EXPECT_EXIT(
+      {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) exit(3);
+        HiScoreTable unread("local.hi", kScrambledText, 9);
+        unread.Add("new", 50);
+        exit(unread.Count() == 1 && !unread.Save() ? 0 : 1);  // and once more as it is destroyed
+      },
+      testing::ExitedWithCode(0), "");
+  EXPECT_EQ(ReadTestFile("local.hi"), std::string(ScrambleText(MiniString(table.c_str()), ScrambleKey()).CStr()));
+  EXPECT_NE(ReadTestFile("test.log").find("error: high scores not read, so not written = local.hi \n"),
+            std::string::npos);
+}
+
+// The table lives beside the program, as options.ini does. One left in the folder the game was started from
+// by an earlier build is read from there until the program's folder has its own.
+TEST(HiScoreTable, TheTableLivesBesideTheProgramAndOneInTheStartFolderIsRead) {
+  ASSERT_EQ(RunInTestFolder("rm -rf local.hi"), 0);
+  EXPECT_EQ(std::string(GetHiScoreFileName()), TestFolderProgramPath() + "local.hi");
+  WriteScrambled("started/local.hi", Records(2, 100, 1));
+  ASSERT_EQ(chdir((TestFolder() + "started").c_str()), 0);
+  std::string toRead = HiScoreFileToRead().CStr();
+  {
+    HiScoreTable table(GetHiScoreFileName(), toRead.c_str(), kScrambledText, 9);
+    EXPECT_EQ(Scores(table), (std::vector<uint32_t>{100, 101}));
+    table.Add("new", 300);
+  }
+  std::string later = HiScoreFileToRead().CStr();
+  ASSERT_EQ(chdir(TestFolder().c_str()), 0);
+  EXPECT_EQ(toRead, TestFolderProgramPath() + "started\\local.hi");
+  EXPECT_EQ(later, TestFolderProgramPath() + "local.hi") << "the program's own table now";
+  EXPECT_EQ(Scores(HiScoreTable("local.hi", kScrambledText, 9)), (std::vector<uint32_t>{100, 101, 300}));
+  EXPECT_EQ(Scores(HiScoreTable("started\\local.hi", kScrambledText, 9)), (std::vector<uint32_t>{100, 101}))
+      << "the old file is left as it was";
 }
 
 TEST(HiScoreTable, ALinkedFileIsWrittenThroughTheLink) {

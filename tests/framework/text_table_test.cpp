@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/test_folder.h"
@@ -78,6 +79,33 @@ TEST(TextTable, ReadsTheLanguageFileNamedInOptions) {
   EXPECT_EQ(Std(GetText("empty")), "");  // the built-in texts are not used for keys the file lacks
 }
 
+// The language file is one of the language folder's own: a name with a path in it is not followed out of the
+// install, and the built-in texts serve, as without a name.
+TEST(TextTable, TheLanguageFileIsAPlainNameInTheLanguageFolder) {
+  WriteTestFile("outside.txt", "#\"level\"\n\"outside %d\"\n");
+  WriteTestFile("data/sub/inside.txt", "#\"level\"\n\"inside %d\"\n");
+  for (const char* option : {"..\\outside.txt", "../outside.txt", "sub\\inside.txt", "sub/inside.txt", "..", "."}) {
+    EXPECT_EXIT(
+        {
+          WriteTestFile("options.ini", std::string("[language]\ntext=") + option + "\n");
+          exit(Std(GetText("level")) == "level %d" && GetTextTable().Count() == 18 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << option;
+  }
+  std::string absolute = TestFolder() + "outside.txt";
+  EXPECT_EXIT(
+      {
+        WriteTestFile("options.ini", "[language]\ntext=" + absolute + "\n");
+        exit(Std(GetText("level")) == "level %d" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  WriteTestFile("options.ini", "[language]\ntext=../outside.txt\n");
+  EXPECT_EQ(Std(GetText("level")), "level %d");
+  EXPECT_NE(ReadTestFile("test.log").find("error: language text is not a file name of the data folder = ../outside.txt"),
+            std::string::npos);
+}
+
 TEST(TextTable, ANamedFileThatCannotBeReadLeavesEveryTextEmpty) {
   WriteTestFile("options.ini", "[language]\ntext=missing.txt\n");
   EXPECT_EQ(Std(GetText("level")), "");
@@ -89,7 +117,7 @@ TEST(TextTable, FileTextsThatAreNotTheBuiltInFormatAreReplaced) {
   WriteTestFile("data/bad.txt",
                 "#\"level\"\n\"level %s\"\n#\"game_save\"\n\"Stufe %d Punkte %d\"\n#\"auto_save\"\n\"auto %d\"\n"
                 "#\"red diamond\"\n\"rot %d%%(3)\"\n#\"blue diamond\"\n\"blau %5d\"\n#\"auto\"\n\"100% auto\"\n"
-                "#\"empty\"\n\"leer %n\"\n#\"own key\"\n\"%s is mine\"\n");
+                "#\"empty\"\n\"leer %n\"\n#\"own key\"\n\"%s is mine\"\n#\"take the cool thing!\"\n\"nimm 100% davon\"\n");
   const struct {
     const char* key;
     const char* text;
@@ -99,8 +127,10 @@ TEST(TextTable, FileTextsThatAreNotTheBuiltInFormatAreReplaced) {
       {"auto_save", "auto (level %d score %d)"},    // one conversion too few
       {"red diamond", "rot %d%%(3)"},               // %% is no conversion
       {"blue diamond", "blue diamond %d(3)"},       // a width makes another conversion
-      {"auto", "auto"},                             // "% a" would be a conversion
-      {"empty", "empty"},
+      // Texts the program draws as they stand are never formats, whatever they hold.
+      {"auto", "100% auto"},
+      {"empty", "leer %n"},
+      {"take the cool thing!", "nimm 100% davon"},
       {"own key", "%s is mine"},                    // keys the program does not format are left alone
   };
   for (const auto& c : cases) EXPECT_EQ(Std(GetText(c.key)), c.text) << c.key;

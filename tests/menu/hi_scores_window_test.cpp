@@ -1,4 +1,5 @@
 // The high-score window: the name entry with its keys, characters and the mouse, against the table and its file.
+#include "base/common/scramble.h"
 #include "base/framework/hi_score_table.h"
 #include "base/menu/windows/hi_scores_window.h"
 #include "base/platform/key_state.h"
@@ -126,4 +127,17 @@ TEST_F(HiScoresWindowTest, WithoutNameEntryTheDialogKeysClose) {
     EXPECT_EQ(sink.Choices(), std::vector<std::string>{"leave_to_main_menu"}) << key;
   }
   EXPECT_EQ(std::string(GetHiScoreTable()->GetName(0).CStr()), "AMY");
+}
+
+// A file whose "last" names no record: entering and leaving the table renames none of the player's records.
+TEST_F(HiScoresWindowTest, ALastThatNamesNoRecordRenamesNothing) {
+  WriteTestFile("local.hi", ScrambleText(MiniString("[\nHI_SCORES\n\n{\nparams\nlast = 7\n}\n{\nrecord\nname = ANN\n"
+                                                    "score = 100\n}\n{\nrecord\nname = BOB\nscore = 200\n}\n\n]\n"),
+                                         ScrambleKey())
+                                  .CStr());
+  ASSERT_EQ(GetHiScoreTable()->Last(), kNoLastEntry);
+  ASSERT_TRUE(window.ShowScores(false, true));
+  Press(VK_RETURN);
+  EXPECT_EQ(FileRecords(), (Records{{"ANN", 100}, {"BOB", 200}}));
+  EXPECT_EQ(GetHiScoreTable()->Count(), 2u) << "no record of score 0 is made for it";
 }

@@ -51,6 +51,7 @@ bool HiScoresWindow::ShowScores(bool overGame, bool enterName) {
 void HiScoresWindow::CommitName() {
   HiScoreTable* table = GetHiScoreTable();
   uint32_t last = table->Last();
+  if (last >= table->Count()) return;  // no record to name
   uint32_t score = table->GetScore(last);
   table->RemoveAt(last);
   table->Add(editor.text.CStr(), score);

@@ -78,6 +78,12 @@ class SavedGames : public GameTest {
   }
 };
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
 }  // namespace
 
 TEST_F(SavedGames, ASaveIsAScrambledLevelTextBehindA128ByteHeaderWithoutTheControllersGenerators) {
@@ -193,8 +199,14 @@ TEST_F(SavedGames, ASlotThatIsNotAPlayableSaveIsRefusedAndTheGameGoesOnAsItWas) 
   for (const auto& [why, text] : slots) {
     WriteSave("5.sav", text);
     Snapshot before = Take();
+    const std::string refusal = "##QV GameImpl::LoadGame NOT LOAD LEVEL, the save's level is refused = " +
+                                SavePath("5.sav") + "\n";
+    const size_t refusalsBefore = Occurrences(ReadTestFile("test.log"), refusal);
     if (!game->LoadGame(SavePath("5.sav").c_str())) {
       ExpectUntouched(before, why);
+      // A slot that shows a name and does not load says why; one without the header is no save at all.
+      EXPECT_EQ(Occurrences(ReadTestFile("test.log"), refusal) - refusalsBefore, text.rfind("qwerty", 0) == 0 ? 1u : 0u)
+          << why;
     } else {
       // A cut inside the map leaves a smaller level: it is played.
       EXPECT_EQ(game->state, GS_LOADING) << why;

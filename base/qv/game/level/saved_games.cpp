@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/common/folders.h"
+#include "base/common/log.h"
 #include "base/common/property_block.h"
 #include "base/common/property_file.h"
 #include "base/common/text_files.h"
@@ -130,7 +131,12 @@ bool GameImpl::AutoSave() {
 bool GameImpl::LoadGame(const char* path) {
   // Checked before anything is destroyed: a foreign or broken slot leaves the game as it was.
   MiniString text = ReadTextFile(path, kScrambledText);
-  if (!HasSaveHeader(text) || !IsPlayableLevel(PropertyFile(text))) return false;
+  if (!HasSaveHeader(text)) return false;
+  if (!IsPlayableLevel(PropertyFile(text))) {
+    // The slot offers the save by its name, so the log says why choosing it did nothing.
+    LogMessage("##QV GameImpl::LoadGame NOT LOAD LEVEL, the save's level is refused = %s\n", path);
+    return false;
+  }
   Init();
   DestroyLevel();
   world = "";
