@@ -41,8 +41,9 @@ def picture_frame(world, name):
         _FRAMES = _frames()
     folder, _, base = name.rpartition("/")
     for top in (world, "default", registry.MAPPED.get(base)):
-        if top and (("%s/%s" % (top, folder)).rstrip("/"), base) in _FRAMES:
-            return _FRAMES[(("%s/%s" % (top, folder)).rstrip("/"), base)]
+        key = ("/".join(p for p in (top, folder) if p), base)
+        if top and key in _FRAMES:
+            return _FRAMES[key]
     return None
 
 
