@@ -583,6 +583,41 @@ def check_help(data, report, small_widths, fonts):
             report.fail(rel, "%d text lines run into the buttons" % len(lines))
 
 
+# ---- main menu ------------------------------------------------------------------------------------------
+
+# The title layer is centred with its top bobbing from 86 to 94; the still layers are drawn over it at (0, 0)
+# and the first entry's picture starts at row 160.
+TITLE_TOPS = range(86, 95)
+FIRST_ENTRY_TOP = 160
+
+
+def check_main_menu(data, report):
+    """The whole title must read at every bob: no drawn pixel of the layers above covers a letter, and the
+    letters stay above the first entry."""
+    layers = {}
+    for k in (2, 3, 4):
+        path = os.path.join(data, "menu/back/layer%d.tga" % k)
+        if not os.path.isfile(path):
+            return
+        layers[k] = Image.open(path).convert("RGB")
+    title = layers[2]
+    left = (SCREEN[0] - title.size[0]) // 2
+    lit = [(x, y) for (x, y), p in zip(((x, y) for y in range(title.size[1]) for x in range(title.size[0])),
+                                       title.getdata()) if not images.packs_to_key(p)]
+    if not lit:
+        report.fail("menu/back/layer2.tga", "draws no title")
+        return
+    if TITLE_TOPS[-1] + max(y for x, y in lit) >= FIRST_ENTRY_TOP:
+        report.fail("menu/back/layer2.tga", "the title reaches row %d, onto the first entry at row %d"
+                    % (TITLE_TOPS[-1] + max(y for x, y in lit), FIRST_ENTRY_TOP))
+    over = [layer.load() for layer in (layers[3], layers[4])]
+    covered = {(left + x, top + y) for top in TITLE_TOPS for x, y in lit
+               if any(not images.packs_to_key(px[left + x, top + y]) for px in over)}
+    if covered:
+        report.fail("menu/back", "layers 3 and 4 cover %d pixels of the title, e.g. at %s"
+                    % (len(covered), min(covered)))
+
+
 # ---- all ------------------------------------------------------------------------------------------------
 
 def check(data):
@@ -599,6 +634,7 @@ def check(data):
         if os.path.isfile(os.path.join(data, rel)):
             check_sound(data, rel, report)
     check_music(data, report)
+    check_main_menu(data, report)
     # Hints name their font as a level block does: no name is the small font.
     hint_fonts = {name: fonts[key] for name, key in (("", "small_font"), (hints.HINT_FONT, hints.HINT_FONT))
                   if key in fonts}
