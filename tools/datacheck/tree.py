@@ -10,7 +10,7 @@ from PIL import Image
 from datagen import icon, inventory, registry
 from datagen.inventory import WORLDS
 
-from . import images, motion
+from . import hints, images, motion
 from .textformat import Block, PropertyFile, TileMap, number
 
 IMAGE_EXTENSIONS = (".bmp", ".tga", ".jpg", ".jpeg")
@@ -129,7 +129,7 @@ def check_picture(data, pic, report):
 FRAME_CHANGE = 0.05
 FRAME_TONE = 24
 # Sheets whose frames are separate pictures, not steps of an animation.
-NOT_ANIMATED = ("tiles", "small_font", "middle_font")
+NOT_ANIMATED = ("tiles", "small_font", "middle_font", "hint_font")
 
 
 def changed_share(a, b):
@@ -337,9 +337,29 @@ def _near(spots, x, y, cells):
     return any(abs(c - x) <= cells and abs(r - y) <= cells for c, r in spots)
 
 
-def check_level(data, rel, report, placed, reach=None):
-    """Checks one level; returns what the level set's checks need, or None when it cannot be read."""
+def check_hints(rel, pf, view, fonts, report):
+    """Each hint must read whole on the first screen, clear of everything drawn there. fonts maps a font
+    name as a block gives it ("" for the small font) to its glyph widths and height."""
+    blocks = [b for b in pf.blocks if b.name == b"popup_hints"]
+    if not blocks:
+        return
+    found = hints.obstacles(pf, view, fonts[""], hints.caption_sizes())
+    for block in blocks:
+        font_name = block.text("font_name")
+        where = "the hint %r" % block.text("text")
+        if font_name not in fonts:
+            report.fail(rel, "%s is in the font %r, which the data folder does not hold" % (where, font_name))
+            continue
+        trouble = hints.hint_trouble(block, fonts[font_name], view, found)
+        if trouble:
+            report.fail(rel, "%s %s" % (where, trouble))
+
+
+def check_level(data, rel, report, placed, reach=None, fonts=None):
+    """Checks one level; returns what the level set's checks need, or None when it cannot be read. fonts is
+    check_hints' table, by default the fonts as the generator draws them."""
     reach = reach or motion.reach()
+    fonts = hints.generated_fonts() if fonts is None else fonts
     with open(os.path.join(data, rel), "rb") as f:
         raw = f.read()
     if b"\r" in raw:
@@ -431,21 +451,16 @@ def check_level(data, rel, report, placed, reach=None):
             top_row = min(r for c, r in spots)
             report.fail(rel, "the hero cannot climb to the goal: he gets no higher than row %d, even with a "
                              "rainbow and a held jump of %g pixels" % (top_row, motion.read()["held_jump"]))
-        for block in pf.blocks:
-            if block.name == b"popup_hints":
-                hx, hy = number(block.get(b"x")) * 32, number(block.get(b"y")) * 32
-                left, top, right, bottom = view
-                if not (left <= hx < right - 200 and top <= hy < bottom):
-                    report.fail(rel, "a hint at (%g, %g) pixels is off the first screen" % (hx, hy))
+        check_hints(rel, pf, view, fonts, report)
     return world, len(bosses), climb, hops
 
 
-def check_levels(data, report):
+def check_levels(data, report, fonts=None):
     placed = {"hero"}
     sequence = []
     for rel in inventory.level_files():
         if os.path.isfile(os.path.join(data, rel)):
-            sequence.append(check_level(data, rel, report, placed))
+            sequence.append(check_level(data, rel, report, placed, fonts=fonts))
     names = sorted(os.listdir(os.path.join(data, "levels")))
     if names != [os.path.basename(f) for f in inventory.level_files()]:
         report.fail("levels", "file names do not sort in play order: %s" % names)
@@ -568,6 +583,41 @@ def check_help(data, report, small_widths, fonts):
             report.fail(rel, "%d text lines run into the buttons" % len(lines))
 
 
+# ---- main menu ------------------------------------------------------------------------------------------
+
+# The title layer is centred with its top bobbing from 86 to 94; the still layers are drawn over it at (0, 0)
+# and the first entry's picture starts at row 160.
+TITLE_TOPS = range(86, 95)
+FIRST_ENTRY_TOP = 160
+
+
+def check_main_menu(data, report):
+    """The whole title must read at every bob: no drawn pixel of the layers above covers a letter, and the
+    letters stay above the first entry."""
+    layers = {}
+    for k in (2, 3, 4):
+        path = os.path.join(data, "menu/back/layer%d.tga" % k)
+        if not os.path.isfile(path):
+            return
+        layers[k] = Image.open(path).convert("RGB")
+    title = layers[2]
+    left = (SCREEN[0] - title.size[0]) // 2
+    lit = [(x, y) for (x, y), p in zip(((x, y) for y in range(title.size[1]) for x in range(title.size[0])),
+                                       title.getdata()) if not images.packs_to_key(p)]
+    if not lit:
+        report.fail("menu/back/layer2.tga", "draws no title")
+        return
+    if TITLE_TOPS[-1] + max(y for x, y in lit) >= FIRST_ENTRY_TOP:
+        report.fail("menu/back/layer2.tga", "the title reaches row %d, onto the first entry at row %d"
+                    % (TITLE_TOPS[-1] + max(y for x, y in lit), FIRST_ENTRY_TOP))
+    over = [layer.load() for layer in (layers[3], layers[4])]
+    covered = {(left + x, top + y) for top in TITLE_TOPS for x, y in lit
+               if any(not images.packs_to_key(px[left + x, top + y]) for px in over)}
+    if covered:
+        report.fail("menu/back", "layers 3 and 4 cover %d pixels of the title, e.g. at %s"
+                    % (len(covered), min(covered)))
+
+
 # ---- all ------------------------------------------------------------------------------------------------
 
 def check(data):
@@ -576,16 +626,19 @@ def check(data):
     for pic in inventory.all_pictures():
         check_picture(data, pic, report)
     fonts = {}
-    for name in ("small_font", "middle_font"):
-        rel = "menu/%s.tga" % name
+    for rel in ("menu/small_font.tga", "menu/middle_font.tga", "default/%s.tga" % hints.HINT_FONT):
         if os.path.isfile(os.path.join(data, rel)):
             widths = check_font(data, rel, report)
-            fonts[name] = (widths, Image.open(os.path.join(data, rel)).size[1] // 16)
+            fonts[os.path.basename(rel)[:-4]] = (widths, Image.open(os.path.join(data, rel)).size[1] // 16)
     for rel in inventory.sound_files():
         if os.path.isfile(os.path.join(data, rel)):
             check_sound(data, rel, report)
     check_music(data, report)
-    check_levels(data, report)
+    check_main_menu(data, report)
+    # Hints name their font as a level block does: no name is the small font.
+    hint_fonts = {name: fonts[key] for name, key in (("", "small_font"), (hints.HINT_FONT, hints.HINT_FONT))
+                  if key in fonts}
+    check_levels(data, report, hint_fonts)
     if "small_font" in fonts:
         check_help(data, report, fonts["small_font"][0], fonts)
     return report, total

@@ -133,6 +133,8 @@ def default_pictures():
         # Four columns, as many rows of 64 as the picture has: row 0 the plain cocoon, row 1 the bird's.
         _sheet(d + "cocons", 4, 2, 64, 64),
         _sheet(d + "bonuses/bonus_stars", 4, 4, 16, 16),
+        # The levels' hint texts, named by their blocks' font_name: a glyph grid like the menu fonts.
+        Picture(d + "hint_font", (256, 256), (16, 16), frame=(16, 16)),
     ]
     one = dict(margin=True)
     for name in POWER_UPS:

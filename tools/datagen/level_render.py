@@ -5,7 +5,7 @@ import os
 
 from PIL import Image, ImageDraw, ImageOps
 
-from datacheck import motion
+from datacheck import images, motion
 from datacheck.textformat import PropertyFile, TileMap, number
 from datacheck.tree import start_view
 
@@ -45,6 +45,18 @@ class _Sheets:
 
 def _paste_keyed(canvas, img, x, y):
     canvas.paste(img, (int(x), int(y)), img.convert("L").point(lambda v: 255 if v else 0))
+
+
+def _draw_text(data, canvas, x, y, text, font_name):
+    """Text as the game draws it in a glyph grid: each glyph keyed, then its measured width and 3 pixels on."""
+    rel = "default/%s.tga" % font_name if font_name else "menu/small_font.tga"
+    grid = Image.open(os.path.join(data, rel)).convert("RGB")
+    widths = images.glyph_widths(grid)
+    cw, ch = grid.size[0] // 16, grid.size[1] // 16
+    for c in text:
+        k = ord(c) & 0xFF
+        _paste_keyed(canvas, grid.crop(((k % 16) * cw, (k // 16) * ch, (k % 16 + 1) * cw, (k // 16 + 1) * ch)), x, y)
+        x += widths[k] + 3
 
 
 def _step_label(rise, reach):
@@ -88,7 +100,7 @@ def render(data, rel):
         pics = registry.TYPE_PICTURES.get(name) or []
         img = sheets.frame(block.text("sprite") or pics[0]) if pics else None
         if name == "popup_hints":
-            draw.text((x, y), block.text("text"), font=font(BOLD, 13), fill=(255, 255, 255))
+            _draw_text(data, level, x, y, block.text("text"), block.text("font_name"))
             continue
         if img is None:
             draw.rectangle([x - 6, y - 6, x + 6, y + 6], outline=(255, 255, 255))

@@ -6,6 +6,10 @@
 # and jump from (the heights are those of tools/hero_motion.ini, which the data check reads).
 import random
 
+from datacheck import hints
+from datacheck.textformat import PropertyFile
+from datacheck.tree import start_view
+
 from .inventory import COLOURS, SCORE_ITEMS, WORLDS
 
 WALL = "|"
@@ -160,8 +164,9 @@ def _normal(index, world, plan, monsters, bonuses, hint=None, caption=None):
     level.setting("water", **_water(index))
     _climb(level, steps, widths)
     if hint:
-        # Where the hero stands at the start, above his head, so it is read before he moves.
-        level.put("popup_hints", HERO_START - 2, level.rows - 4, text=hint)
+        # Placed once the items are: see _place_hint.
+        level.put("popup_hints", HERO_START - 2, level.rows - 4, text=hint, font_name=hints.HINT_FONT)
+        hint_block = level.blocks[-1]
     if caption:
         level.put("show_label", HERO_START, level.rows - 2, sprite_name=caption, life_time=10)
     place = Placer(level)
@@ -172,7 +177,23 @@ def _normal(index, world, plan, monsters, bonuses, hint=None, caption=None):
     for name in _items(index):
         place.bonus(name)
     level.start(HERO_START, dir="right")
+    if hint:
+        _place_hint(level, hint_block, hint)
     return level
+
+
+def _place_hint(level, block, text):
+    """Moves the hint to the clear place of the first screen nearest to a spot above the hero's head, where
+    it is read before he moves."""
+    pf = PropertyFile(level.text().encode("ascii"))
+    view = start_view(HERO_START * 32, (level.rows - 2) * 32, level.cols * 32, level.rows * 32)
+    fonts = hints.generated_fonts()
+    found = hints.obstacles(pf, view, fonts[""], hints.caption_sizes())
+    place = hints.clear_place(text, fonts[hints.HINT_FONT], view, found, ((HERO_START - 1) * 32, (level.rows - 5) * 32))
+    if place is None:
+        raise RuntimeError("no clear place on the first screen for the hint %r" % text)
+    pairs = block[1]
+    pairs[0], pairs[1] = ("x", _num(place[0] / 32)), ("y", _num(place[1] / 32))
 
 
 def _boss(index, world, boss, x, y, extras=()):
@@ -224,7 +245,7 @@ def build_levels():
                  _w("walker", "monster"), _w("walker", "spider"), _w("walker", "monster_spider")],
                 [_b("bonus_hero_accel"), _b("bonus_add_rainbow"), _b("bonus_fast_rainbows"),
                  _b("bonus_add_life"), _b("star0"), _b("star1"), _b("star", type=2), _b("bonus")],
-                hint="Tap Up to hop, hold Up to jump high", caption="hint_rainbow"),
+                hint="Hold Up to jump high", caption="hint_rainbow"),
         _normal(1, insect, PLANS[1],
                 [_w("flyer", "bee"), _w("flyer", "bee", dir="right"), _w("flyer", "monster_flight"),
                  _w("flyer", "bird"), _w("flyer", "monster_bird"), _w("walker", "bug"),
@@ -233,13 +254,13 @@ def build_levels():
                 [_b("%s_diamond" % c) for c in COLOURS]
                 + [_b("bonus_add_star_0"), _b("bonus_add_star_1"), _b("bonus_add_star_2"),
                    _b("bonus_add_star_3"), _b("star2"), _b("star3")],
-                hint="Too high? Stand on a rainbow and jump"),
+                hint="Too high? Jump off a rainbow"),
         _boss(2, insect, "boss_spider", 13.5, 6),
         _normal(3, piratic, PLANS[3],
                 [_w("walker", "mouse"), _w("walker", "mouse"), _w("walker", "gun"), _w("fort", "fort"),
                  _w("walker", "seaman")],
                 [_b("bonus_add_10p_step"), _b("bonus_add_100p_rainbow"), _b("bonus_add_1000p_jump")],
-                hint="A fort falls to three rainbows"),
+                hint="A fort takes 3 rainbows"),
         _normal(4, piratic, PLANS[4],
                 [_w("flyer", "gull"), _w("flyer", "gull", dir="right"), _w("flyer", "parrot"),
                  _w("flyer", "parrot", dir="right"), _w("walker", "monkey"), _w("walker", "monkey", dir="right")],

@@ -358,29 +358,39 @@ def layer1():
     return _sky(seed="layer1", wrap=True)
 
 
+# The title layer's top bobs between 86 and 94 and the first entry's picture starts at 160: the letters keep
+# to the layer's upper rows so the bob never brings them down onto it.
+TITLE_ROWS = 58
+
+
 def layer2():
     out = Image.new("RGB", (420, 70), BLACK)
     size = 52
     while True:
         title = _title(size)
-        if title.size[0] <= 414 and title.size[1] <= 70:
+        if title.size[0] <= 414 and title.size[1] <= TITLE_ROWS:
             break
         size -= 2
-    _centred(out, title)
+    _paste(out, title, (out.size[0] - title.size[0]) // 2, 0)
     return out
 
 
 def layer3():
-    """Distant candy hills and a castle on the horizon; only the band above row 188 shows."""
+    """Distant candy hills, low in the middle where the title floats and rising at the sides, and a castle
+    on the right edge, clear of the title. Only the band above row 188 shows."""
     img = Image.new("RGB", (640, 480), BLACK)
     d = ImageDraw.Draw(img)
-    pts = [(x, 150 + 14 * math.sin(x / 70.0) + 8 * math.sin(x / 23.0)) for x in range(0, 648, 8)]
+
+    def hill(x):
+        side = min(1.0, max(0.0, (abs(x - 320) - 210) / 110.0))
+        return 166 - 44 * side + 3 * math.sin(x / 23.0)
+    pts = [(x, hill(x)) for x in range(0, 648, 8)]
     d.polygon(pts + [(640, 200), (0, 200)], fill=(190, 160, 230))
-    for x, hgt in ((430, 70), (470, 90), (510, 70)):
-        d.rectangle([x - 14, 160 - hgt, x + 14, 170], fill=(240, 200, 230))
-        d.polygon([(x - 18, 160 - hgt), (x, 140 - hgt - 20), (x + 18, 160 - hgt)], fill=(250, 120, 170))
-    d.rectangle([410, 120, 530, 175], fill=(240, 200, 230))
-    d.rounded_rectangle([458, 140, 482, 175], radius=10, fill=(150, 90, 130))
+    for x, hgt in ((566, 26), (598, 40), (628, 26)):
+        d.rectangle([x - 11, 124 - hgt, x + 11, 176], fill=(240, 200, 230))
+        d.polygon([(x - 14, 124 - hgt), (x, 124 - hgt - 16), (x + 14, 124 - hgt)], fill=(250, 120, 170))
+    d.rectangle([552, 124, 640, 178], fill=(240, 200, 230))
+    d.rounded_rectangle([588, 146, 608, 178], radius=9, fill=(150, 90, 130))
     return floor_opaque(img)
 
 
@@ -395,11 +405,12 @@ def layer4():
     img.paste(lake, (0, 188))
     d = ImageDraw.Draw(img)
     d.rectangle([0, 180, 640, 190], fill=(120, 200, 90))
+    # The branches keep above row 76: below it the title floats and the castle's towers stand.
     for cx, cy, flip in ((0, 0, 1), (640, 0, -1)):
         for n in range(7):
-            a = math.radians(20 + n * 10)
-            x = cx + flip * 150 * math.cos(a)
-            y = cy + 150 * math.sin(a) * 0.7
+            a = math.radians(5 + n * 10)
+            x = cx + flip * 170 * math.cos(a)
+            y = cy + 90 * math.sin(a) * 0.7
             d.ellipse([x - 34, y - 14, x + 34, y + 14], fill=(70 + n * 12, 170, 60))
     return floor_opaque(img)
 

@@ -49,6 +49,13 @@ def with_ledges(*rows_and_texts):
     return rows
 
 
+LONG = "Hold Up to jump high"
+
+
+def hint(x, y, text="Hi", font="hint_font"):
+    return "{\npopup_hints\nx=%s\ny=%s\ntext=%s\nfont_name=%s\n}" % (x, y, text, font)
+
+
 CASES = [
     ("a good level", dict(), None),
     ("the last pair of a block without its line break",
@@ -89,7 +96,18 @@ CASES = [
     ("a boss beside the hero", dict(blocks=("{\nnecroarch\nx=5\ny=4\n}",)), "within six columns"),
     ("a hint above the first screen", tall(blocks=("{\npopup_hints\nx=3\ny=4\ntext=Hi\n}",)),
      "off the first screen"),
-    ("a hint over the hero at the start", tall(blocks=("{\npopup_hints\nx=2\ny=25\ntext=Hi\n}",)), None),
+    # Hints: the tall level's ledges on rows 23 and 26 leave a band 64 pixels high, and a hint's text sweeps
+    # 40 pixels up from where it starts while it is read.
+    ("a hint clear of everything on the first screen", tall(blocks=(hint(2, 25.25),)), None),
+    ("a hint that rises into the ledge above it", tall(blocks=(hint(2, 25),)), "the tile at (2, 23)"),
+    ("a hint across an item", tall(blocks=(hint(2, 25.25, LONG), "{\n100_light_kebab\nx=5\ny=25\n}")),
+     "meets 100_light_kebab"),
+    ("a hint where an item's score popup rises", tall(blocks=(hint(2, 25.25), "{\n100_light_kebab\nx=1\ny=25\n}")),
+     "the score popup of 100_light_kebab"),
+    ("a hint over the hero's head", dict(rows=with_ledges(), blocks=(hint(2, 10.5),)), "meets the hero"),
+    ("a hint under the caption", tall(blocks=(hint(2, 22.25), "{\nshow_label\nx=3\ny=28\nsprite_name=hint_rainbow\n}")),
+     "meets the caption hint_rainbow"),
+    ("a hint in a font the data folder lacks", tall(blocks=(hint(2, 25.25, font="fancy_font"),)), "does not hold"),
 ]
 
 
