@@ -130,6 +130,7 @@ bool GameImpl::AutoSave() {
 bool GameImpl::LoadGame(const char* path) {
   // Checked before anything is destroyed: a foreign or broken slot leaves the game as it was.
   MiniString text = ReadTextFile(path, kScrambledText);
+  if (!IsLevelTextSizeAccepted(text, path)) return false;
   if (!HasSaveHeader(text) || !IsPlayableLevel(PropertyFile(text))) return false;
   Init();
   DestroyLevel();
