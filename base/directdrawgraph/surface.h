@@ -9,7 +9,8 @@
 // blit returns true when anything could be clipped into place (a rectangle that only touches the edge counts).
 class Surface : public GraphObject {
  public:
-  // Shrinking keeps the memory and reads it with the new row length; growing clears to black.
+  // Shrinking keeps the memory and reads it with the new row length; growing clears to black. A size whose pixels
+  // cannot be allocated gives false and leaves the surface as it was.
   virtual bool Resize(uint32_t width, uint32_t height) = 0;
   virtual bool Blt(int32_t x, int32_t y, Surface* source, const Rect* sourceRect, bool keyed) = 0;
   virtual bool BltGray(int32_t x, int32_t y, Surface* source, const Rect* sourceRect, bool keyed) = 0;

@@ -136,12 +136,15 @@ bool Surface16Base::Resize(uint32_t w, uint32_t h) {
     pitch = 2 * w;
     return true;
   }
+  // The new pixels first: a size that cannot be had leaves the surface as it was, not a size without pixels.
+  uint16_t* grown = AllocatePixels(uint64_t(w) * h);
+  if (!grown) return false;
   FreeBytes(pixels);
+  pixels = grown;
   width = w;
   height = h;
   pitch = 2 * w;
-  pixels = AllocatePixels(uint64_t(w) * h);
-  return pixels != nullptr;
+  return true;
 }
 
 void Surface16Base::Fill(uint8_t red, uint8_t green, uint8_t blue) {

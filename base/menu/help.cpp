@@ -1,6 +1,7 @@
 // The help pages: the element kinds, reading a page file, and the help screen with its buttons, keys and mouse.
 #include "base/menu/help.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
 #include <new>
@@ -149,12 +150,14 @@ MenuHelpSprite::MenuHelpSprite(const PropertyBlock& block) : MenuHelpElement(blo
 }
 
 int32_t MenuHelpSprite::FrameAt(float t) const {
-  int32_t d = std::abs(lastFrame - firstFrame);
+  // The page's numbers are any 32-bit values: their distance and the frame reached need 64 bits, and a frame
+  // beyond the int range is held at its end (the sprite has no such frame and draws nothing).
+  int64_t d = std::llabs(int64_t{lastFrame} - int64_t{firstFrame});
   if (d == 0) return firstFrame;
-  int32_t tick = static_cast<int32_t>(10.0f * t);
-  if (tick < 0) tick = 0;
-  if (animType == kAnimForwardBack) return firstFrame + std::abs(d - tick % (2 * d));
-  return firstFrame + tick % (d + 1);
+  float ticks = 10.0f * t;
+  int64_t tick = ticks > 0 ? (ticks < 1e18f ? static_cast<int64_t>(ticks) : int64_t{1} << 60) : 0;
+  int64_t frame = animType == kAnimForwardBack ? firstFrame + std::llabs(d - tick % (2 * d)) : firstFrame + tick % (d + 1);
+  return frame > INT32_MAX ? INT32_MAX : static_cast<int32_t>(frame);
 }
 
 bool MenuHelpSprite::Draw(int32_t offsetX, int32_t offsetY) {

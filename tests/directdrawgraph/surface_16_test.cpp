@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/common/fatal.h"
 #include "base/directdrawgraph/pixel_format.h"
 #include "support/test_folder.h"
 
@@ -42,6 +43,16 @@ TEST(Surface16, ResizeKeepsMemoryWhenShrinkingAndClearsWhenGrowing) {
   EXPECT_EQ(s.GetPixel(0, 1), 3) << "the old memory read with the new row length";
   ASSERT_TRUE(s.Resize(5, 5));
   for (int i = 0; i < 25; ++i) ASSERT_EQ(Bits(s)[i], 0);
+  // Growing where no memory is to be had fails and leaves the surface as it was, not a size without pixels.
+  Bits(s)[24] = 7;
+  FailAllocationsForTesting(true);
+  bool grown = s.Resize(100, 100);
+  FailAllocationsForTesting(false);
+  EXPECT_FALSE(grown);
+  EXPECT_EQ(s.GetWidth(), 5u);
+  EXPECT_EQ(s.GetHeight(), 5u);
+  EXPECT_EQ(s.GetPitch(), 10u);
+  EXPECT_EQ(s.GetPixel(4, 4), 7);
 }
 
 TEST(Surface16, FlippedCopyHoldsTheMirrorBelow) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +23,18 @@ UtilImpl& TestUtil() {
   return util;
 }
 Util* ReadUtil() { return &TestUtil(); }
+
+// Lowers this process's address-space limit to what it uses now and the given bytes more.
+void LeaveLittleAddressSpace(uint64_t bytes) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  uint64_t usedKiB = 0;
+  while (std::getline(status, line))
+    if (line.rfind("VmSize:", 0) == 0) usedKiB = std::stoull(line.substr(7));
+  rlimit limit{};
+  limit.rlim_cur = limit.rlim_max = usedKiB * 1024 + bytes;
+  setrlimit(RLIMIT_AS, &limit);
+}
 Graph* ReadGraph() { return GetGraph(); }
 
 std::string Level(const std::string& map, const std::string& blocks = "{\nlevel_type\ntype=normal\n}\n") {
@@ -136,6 +153,55 @@ TEST_F(TileMap, MapsBeyond4096CellsInEitherDirectionAreRefused) {
     EXPECT_EQ(platform.rows, c.kept ? c.rows : 0) << c.what;
     if (c.kept) { EXPECT_EQ(platform.LandTypeAt(c.cols - 1, c.rows - 1), TILE_PLATFORM) << c.what; }
   }
+}
+
+// Each side within bounds is not enough: a map of more cells than its screen can sensibly take is refused
+// before anything of its size is allocated.
+TEST_F(TileMap, MapsOfTooManyCellsAreRefusedBeforeTheirScreenIsMade) {
+  const struct {
+    const char* what;
+    int cols, rows;
+    bool kept;
+  } cases[] = {
+      {"4096 x 65", 4096, 65, false},
+      {"513 x 512", 513, 512, false},
+      {"1500 x 1500", 1500, 1500, false},
+      {"1024 x 16", 1024, 16, true},
+  };
+  for (const auto& c : cases) {
+    display->ResizeScreen(640, 480);
+    std::string map;
+    for (int row = 0; row < c.rows; ++row) map += std::string(static_cast<size_t>(c.cols), 'O') + "\n";
+    Platform platform{MiniString(Level(map).c_str())};
+    EXPECT_EQ(platform.cols, c.kept ? c.cols : 0) << c.what;
+    EXPECT_EQ(platform.rows, c.kept ? c.rows : 0) << c.what;
+    EXPECT_EQ(display->GetScreen()->GetWidth(), c.kept ? static_cast<uint32_t>(c.cols * 32) : 640u) << c.what;
+  }
+}
+
+// A screen of the map's size that the system will not give (here: a child process with little address space
+// left) refuses the map as one of no cells, and the screen keeps its size and pixels.
+TEST_F(TileMap, AMapWhoseScreenCannotBeAllocatedIsRefused) {
+  display->ResizeScreen(640, 480);
+  std::string map;
+  for (int row = 0; row < 200; ++row) map += std::string(400, 'O') + "\n";  // a 12800 x 6400 screen: 160 MiB
+  const std::string text = Level(map);
+  // The child starts afresh, so that the address sanitizer (when built with it) reads that a failed allocation
+  // returns null, as the C library's does.
+  std::string options = getenv("ASAN_OPTIONS") ? getenv("ASAN_OPTIONS") : "";
+  setenv("ASAN_OPTIONS", (options + ":allocator_may_return_null=1").c_str(), 1);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        LeaveLittleAddressSpace(64 << 20);
+        Platform platform{MiniString(text.c_str())};
+        Surface* screen = display->GetScreen();
+        screen->Fill(255, 255, 255);
+        bool refused = platform.cols == 0 && platform.rows == 0;
+        bool screenKept = screen->GetWidth() == 640 && screen->GetHeight() == 480 && PixelAt(screen, 639, 479) == 0xFFFF;
+        std::exit(refused && screenKept ? 7 : 1);
+      },
+      testing::ExitedWithCode(7), "");
 }
 
 TEST_F(TileMap, DrawingPaintsTheLayerAndInvalidatedRowsAreRepainted) {

@@ -2,6 +2,11 @@
 // data folder, the sprites' animation, and the screen's buttons by keys and the mouse.
 #include "base/menu/help.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "base/common/folders.h"
 #include "base/common/property_block.h"
 #include "base/directdrawgraph/surface.h"
@@ -124,6 +129,38 @@ TEST_F(HelpTest, SpriteFramesAtTenASecond) {
   EXPECT_EQ(ot, cy) << "another word keeps cyclic";
   EXPECT_EQ(dw, (std::vector<int>{5, 6, 7, 8, 5, 6, 7, 8})) << "upwards from the first frame";
   EXPECT_EQ(st, std::vector<int>(8, 5));
+}
+
+// A page may hold any 32-bit frame numbers: wide ranges neither trap nor overflow, and frames past the int
+// range are held at its end.
+TEST_F(HelpTest, SpriteFramesOfAnyRangeNeitherTrapNorOverflow) {
+  constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+  struct Case {
+    int32_t first, last;
+    const char* type;
+    std::vector<int32_t> frames;  // at ticks 0, 1 and 2
+  };
+  for (const Case& c : {Case{0, kMin, "forward_back", {kMax, kMax, kMax - 1}},
+                        Case{kMax, kMin, "forward_back", {kMax, kMax, kMax}},
+                        Case{kMin, kMax, "forward_back", {kMax, kMax - 1, kMax - 2}},
+                        Case{kMin, kMax, "cyclic", {kMin, kMin + 1, kMin + 2}},
+                        Case{kMax, kMin, "cyclic", {kMax, kMax, kMax}},
+                        Case{0, kMin, "cyclic", {0, 1, 2}}}) {
+    PropertyBlock block(MiniString(("sprite\nframe_begin=" + std::to_string(c.first) + "\nframe_end=" +
+                                    std::to_string(c.last) + "\nanim_type=" + c.type + "\n")
+                                       .c_str()));
+    MenuHelpSprite sprite(block);
+    std::vector<int32_t> frames;
+    for (int tick = 0; tick < 3; ++tick) frames.push_back(sprite.FrameAt(tick * 0.1f + 0.05f));
+    EXPECT_EQ(frames, c.frames) << c.first << " " << c.last << " " << c.type;
+  }
+  // Far into a run (or a clock gone wrong) the frame stays within the animation.
+  PropertyBlock block(MiniString("sprite\nframe_begin=2\nframe_end=5\nanim_type=forward_back\n"));
+  MenuHelpSprite sprite(block);
+  for (float t : {1e9f, 1e30f, -1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    int32_t frame = sprite.FrameAt(t);
+    EXPECT_TRUE(frame >= 2 && frame <= 5) << t << ": " << frame;
+  }
 }
 
 // Names from a page stay inside the data folder; a grid without columns or rows has no frames to show.

@@ -14,6 +14,20 @@ bool ReadFloatKey(const PropertyBlock& block, const char* key, float* field) {
   return true;
 }
 
+bool ReadFloatKeyWithin(const PropertyBlock& block, const char* key, float low, float high, float* field) {
+  if (!ReadFloatKey(block, key, field)) return false;
+  *field = *field < low ? low : (*field > high ? high : *field);
+  return true;
+}
+
+bool ReadSpeedKey(const PropertyBlock& block, const char* key, float defaultSpeed, float* field) {
+  const MiniString& value = block.GetValue(key);
+  if (value.Empty()) return false;
+  float number = static_cast<float>(TextToDouble(value.CStr()));
+  *field = std::isfinite(number) && number >= 0 ? number : defaultSpeed;
+  return true;
+}
+
 bool ReadIntKey(const PropertyBlock& block, const char* key, int* field) {
   const MiniString& value = block.GetValue(key);
   if (value.Empty()) return false;

@@ -75,15 +75,19 @@ Platform::Platform(const MiniString& levelText) : level_file(levelText) {
     if (Util* util = GetGameUtil()) util->SetWorld(level_file.Type().CStr());
     MapSize size = MeasureMap(map);
     // A map too large to be a level is refused as one without cells; the level then does not load.
-    if (size.cols <= kMaxMapCells && size.rows <= kMaxMapCells) {
+    if (size.cols <= kMaxMapCells && size.rows <= kMaxMapCells && size.cols * size.rows <= kMaxMapArea) {
       cols = static_cast<int>(size.cols);
       rows = static_cast<int>(size.rows);
     }
+    // A screen of the map's size that cannot be had refuses the map the same way (the screen stays as it was).
+    Display* display = graph ? graph->GetDisplay() : nullptr;
+    if (display && cols > 0 && rows > 0 &&
+        !display->ResizeScreen(static_cast<uint32_t>(cols * kTileSize), static_cast<uint32_t>(rows * kTileSize))) {
+      LogMessage("##QV Platform::Platform: no screen for %d x %d cells\n", cols, rows);
+      cols = rows = 0;
+    }
     cells = new (std::nothrow) int[static_cast<size_t>(cols) * static_cast<size_t>(rows)]();
     if (!cells) OutOfMemory("Platform::Platform: new data", "platform", 109);
-    Display* display = graph ? graph->GetDisplay() : nullptr;
-    if (display && cols > 0 && rows > 0)
-      display->ResizeScreen(static_cast<uint32_t>(cols * kTileSize), static_cast<uint32_t>(rows * kTileSize));
   }
 
   if (!graph) return;

@@ -1,6 +1,8 @@
 // The level's tile map: the tile code of every cell, the land type of every code, and the level's tile layer.
 #pragma once
 
+#include <cstdint>
+
 #include "base/common/property_file.h"
 
 class PropertyBlock;
@@ -13,8 +15,9 @@ class Platform {
   // An empty map with the default land types and no layer.
   Platform();
   // Parses the level text, sets the world, sizes the display's screen to the map, and builds the layer "tiles"
-  // (made the graphics factory's main layer) with a cell per map byte. A map wider or taller than kMaxMapCells is
-  // refused: it is built as a map of no cells, which level loading does not load.
+  // (made the graphics factory's main layer) with a cell per map byte. A map wider or taller than kMaxMapCells,
+  // of more than kMaxMapArea cells, or whose screen cannot be allocated is refused: it is built as a map of no
+  // cells, which level loading does not load.
   explicit Platform(const MiniString& levelText);
   virtual ~Platform();
   Platform(const Platform&) = delete;
@@ -35,6 +38,9 @@ class Platform {
   TileType LandTypeOf(int code) const;
 
   static constexpr int kMaxMapCells = 4096;
+  // The most cells a map may have: its screen takes 2 KiB a cell, so this is a 512 MiB screen, hundreds of times
+  // the largest level played.
+  static constexpr int64_t kMaxMapArea = int64_t{1} << 18;
 
   PropertyFile level_file;
   Tiles* tiles = nullptr;

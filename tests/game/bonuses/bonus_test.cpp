@@ -323,6 +323,27 @@ TEST_F(BonusPlay, TheStarMakerPutsItsStarWhereItStoodAndTheNoteFollowsItsRules) 
   EXPECT_FALSE(AddScorePopup(0, 0, -5));
 }
 
+// Points never carry the score past the largest one: a save with the top score and one more bonus keeps it,
+// where a wrapped sum would be negative and never enter the high-score table.
+TEST_F(BonusPlay, ScoreHeldAtTheLargestScore) {
+  PlayLevel();
+  struct Case {
+    int before, points, after;
+  } cases[] = {{kMaxScore, 1, kMaxScore},        {kMaxScore - 99, 1000, kMaxScore}, {kMaxScore - 100, 100, kMaxScore},
+               {kMaxScore - 101, 100, kMaxScore - 1}, {-50, 100, 50},                 {INT32_MIN, kMaxScore, -1}};
+  for (const Case& c : cases) {
+    GetGameImpl()->score = c.before;
+    EXPECT_TRUE(AddScorePopup(300, 200, c.points));
+    EXPECT_EQ(GetGameImpl()->score, c.after) << c.before << " + " << c.points;
+    EXPECT_EQ(LastPopup(), "+" + std::to_string(c.points)) << "the popup shows the points themselves";
+  }
+  // A bonus the hero takes adds its points the same way.
+  GetGameImpl()->score = kMaxScore - 10;
+  MakeAt("1000_free", GetHero(0)->x, kFloorY);
+  Frames(10);
+  EXPECT_EQ(GetGameImpl()->score, kMaxScore);
+}
+
 TEST_F(BonusPlay, ScoreItemsAreWorthTheNumberBeforeTheirFirstUnderscore) {
   PlayLevel();
   const MiniVector<MiniString>& items = ScoreItemNames();

@@ -69,6 +69,20 @@ TEST(HeroParams, NonNumbersAndOutOfRangeTextsReadAsZeroOrSaturate) {
   EXPECT_EQ(params.life, 2147483647);
 }
 
+// The carried speed from a saved game: negative or too large for a float reads as the default walking speed.
+TEST(HeroParams, NegativeOrNonFiniteSpeedReadsAsTheDefault) {
+  const struct {
+    const char* value;
+    float speed;
+  } cases[] = {{"-2", 1.5f}, {"-1e30", 1.5f}, {"1e39", 1.5f}, {"-1e39", 1.5f}, {"0", 0}, {"2.5", 2.5f}, {"", 1.5f}};
+  for (const auto& c : cases) {
+    HeroParams params;
+    params.speed = 9;
+    params.Read(Block((std::string("hero_params\nspeed=") + c.value + "\n").c_str()));
+    EXPECT_EQ(params.speed, c.speed) << c.value;
+  }
+}
+
 TEST(HeroParams, ThrowsAndGrowingTimesAreBoundedWhereTheyAreUsed) {
   const struct {
     int stored;

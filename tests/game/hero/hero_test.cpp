@@ -414,6 +414,32 @@ TEST_F(HeroStates, TheHeroBlockTheSavedKeysTheListAndTheListener) {
   EXPECT_EQ(GetHeroCount(), 0);
 }
 
+// A speed that would walk the hero backwards, or one too large for a float, reads as its default; zero and
+// ordinary values are kept.
+TEST_F(HeroStates, NegativeOrNonFiniteSpeedsReadAsTheirDefaults) {
+  delete game->platform;
+  game->platform = new Platform(MiniString(LevelText(OpenMap(20, 14)).c_str()));
+  const struct {
+    const char* keys;
+    float speed, add_speed, max_speed;
+  } cases[] = {
+      {"speed=-2\nadd_speed=-0.5\nmax_speed=-3\n", 1.5f, 0.5f, 3.0f},
+      {"speed=1e39\nadd_speed=-1e39\nmax_speed=1e400\n", 1.5f, 0.5f, 3.0f},
+      {"speed=-0.000001\n", 1.5f, 0.5f, 3.0f},
+      {"speed=0\nadd_speed=0\nmax_speed=0\n", 0, 0, 0},
+      {"speed=2.25\nadd_speed=0.25\nmax_speed=5\n", 2.25f, 0.25f, 5.0f},
+  };
+  for (const auto& c : cases) {
+    Hero* hero = static_cast<Hero*>(CreateObject("hero", PropertyBlock(MiniString((std::string("hero\n") + c.keys).c_str()))));
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->speed, c.speed) << c.keys;
+    EXPECT_EQ(hero->params->speed, c.speed) << c.keys;
+    EXPECT_EQ(hero->add_speed, c.add_speed) << c.keys;
+    EXPECT_EQ(hero->max_speed, c.max_speed) << c.keys;
+    DeleteAllObjects();
+  }
+}
+
 TEST_F(HeroStates, TheGirlHasHerOwnSheetsAndRainbows) {
   Load(OpenMap(20, 14), 10, 12);
   Sprite* boyStand = hero->sprite_stand;

@@ -1,6 +1,10 @@
 // Level files: the order of the level list, what each block does, and the level texts that are refused.
 #include "game/level/game_fixture.h"
 
+#include "base/common/property_file.h"
+#include "base/qv/game/level/level_files.h"
+#include "base/qv/game/platform.h"
+
 namespace {
 
 // A small level of the insect world: a floor, a hero on it, and whatever blocks are given.
@@ -158,4 +162,52 @@ TEST_F(GameTest, NoLevelFilesEndTheNewGameAtOnce) {
   Frame();
   EXPECT_TRUE(game->IsGameOver());
   EXPECT_FALSE(TestFileExists("data/save/1.sav"));
+}
+
+// Texts far larger than any level or save, and maps of more cells than a screen can sensibly hold, are refused
+// (the level as any unplayable one, the save leaving the game in play), the size with a log line.
+TEST_F(GameTest, OversizedLevelAndSaveTextsAndMapsOfTooManyCellsAreRefused) {
+  UseGeneratedLevels({"01.lev"});
+  const std::string level = GeneratedLevel("01.lev");
+  const std::string blocks = level.substr(0, level.find('#'));
+  auto map = [](int cols, int rows) {
+    std::string text;
+    for (int row = 0; row < rows; ++row) text += std::string(static_cast<size_t>(cols), 'X') + "\n";
+    return text;
+  };
+  auto padded = [&](size_t bytes) { return level + std::string(bytes - level.size(), '\n'); };
+  const struct {
+    std::string what, text;
+    bool loads;
+  } cases[] = {
+      {"one byte more than the longest text", padded(kMaxLevelTextBytes + 1), false},
+      {"the longest text", padded(kMaxLevelTextBytes), true},
+      {"600 x 600 cells", blocks + "#\n" + map(600, 600) + "#\n]\n", false},
+      {"4096 x 65 cells", blocks + "#\n" + map(4096, 65) + "#\n]\n", false},
+  };
+  for (const auto& c : cases) {
+    game->EndGame();
+    WriteTestFile("data/levels/01.lev", c.text);
+    EXPECT_EQ(game->NewGame(), c.loads) << c.what;
+    if (!c.loads) EXPECT_EQ(game->state, GS_GAME_OVER_START) << c.what;
+  }
+  // The exact bound on the area, which no level played comes near.
+  EXPECT_TRUE(IsPlayableLevel(PropertyFile(MiniString((blocks + "#\n" + map(512, 512) + "#\n]\n").c_str()))));
+  EXPECT_FALSE(IsPlayableLevel(PropertyFile(MiniString((blocks + "#\n" + map(512, 513) + "#\n]\n").c_str()))));
+  EXPECT_NE(ReadTestFile("test.log").find("level text too large"), std::string::npos);
+
+  // A save grown past the bound: refused before the game in play is touched.
+  game->EndGame();
+  WriteTestFile("data/levels/01.lev", level);
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  std::string save = SaveText("1.sav");
+  ASSERT_FALSE(save.empty());
+  WriteSave("3.sav", save + std::string(kMaxLevelTextBytes, '\n'));
+  Platform* inPlay = game->platform;
+  EXPECT_FALSE(game->LoadGame(SavePath("3.sav").c_str()));
+  EXPECT_EQ(game->platform, inPlay);
+  EXPECT_EQ(game->state, GS_PLAY);
+  WriteSave("3.sav", save);
+  EXPECT_TRUE(game->LoadGame(SavePath("3.sav").c_str())) << "the same save at its own size loads";
 }

@@ -121,3 +121,27 @@ TEST_F(Water, WithoutAHeightTheWaterStartsTwoHundredPixelsBelowTheHeroAndTheFloo
 }
 
 }  // namespace
+
+// A file's height or speed that no int water line can hold: the height is kept within the level and the speed to
+// what a step can add, so the flood starts, rises or drains away with its line in the int range.
+TEST_F(Water, HeightsAndSpeedsFromTheFileAreHeldToWhatTheLevelCanHold) {
+  const struct {
+    const char* water;
+    float height;  // as read, the level being 448 pixels high
+  } cases[] = {
+      {"height=1e10\n", 448},          {"height=1e30\n", 448},           {"height=-1e30\n", 0},
+      {"height=64\nspeed=-1e30\n", 64}, {"height=64\nspeed=1e30\n", 64}, {"height=448.5\n", 448},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.water);
+    PlayWater(std::string("wait_start=0.2\n") + c.water, "");
+    EXPECT_FLOAT_EQ(game->water_height, c.height);
+    Frames(30);
+    EXPECT_LE(game->water_height, 448 + 1e6f * 0.03f);
+    EXPECT_GE(game->water_height, -1e6f * 0.03f);
+  }
+  // Within the level the values are kept as written.
+  PlayWater("wait_start=100\nheight=96.5\nspeed=-3\n", "");
+  EXPECT_FLOAT_EQ(game->water_height, 96.5f);
+  EXPECT_FLOAT_EQ(game->water_speed, -3);
+}

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/directdrawgraph/sprite.h"
 #include "base/qv/game/collisions.h"
 #include "base/qv/game/level/game_main.h"
+#include "base/qv/game/platform.h"
 #include "game/monsters/monster_fixture.h"
 
 namespace {
@@ -159,4 +164,66 @@ TEST_F(WandPlay, TheShaftGrowsTileByTileAndATileOfNoSizeDrawsNothing) {
   EXPECT_FALSE(wand->Draw());
   wand->tile_sheet->SetGrid(cols, rows);
   EXPECT_TRUE(wand->Draw());
+}
+
+// Only 0 is a left wand: any other "w_type" makes a right one, in its motion, its rectangle and its picture alike.
+TEST_F(WandPlay, EveryWTypeButZeroIsARightWand) {
+  const char* const keys = "len=100\nmax_len=400\n";
+  Play("caramel", OpenMap(40, 14),
+       Block("wand", 4, 4, std::string("w_type=1\n") + keys) + Block("wand", 4, 6, std::string("w_type=2\n") + keys) +
+           Block("wand_left", 4, 8, std::string("w_type=-7\n") + keys),
+       14, 12);
+  std::vector<Wand*> wands = {Find<Wand>("wand", 0), Find<Wand>("wand", 1), Find<Wand>("wand_left")};
+  for (Wand* wand : wands) {
+    ASSERT_NE(wand, nullptr);
+    EXPECT_EQ(wand->w_type, 1);
+    EXPECT_EQ(wand->dir, 2) << "it starts growing";
+    // Standing at the same length and frame for the picture (the loader's step has moved them).
+    wand->speed = 0;
+    wand->len = 100;
+    wand->phase = wands[0]->phase;
+  }
+  Frames(2);
+  Surface* screen = display->GetScreen();
+  for (Wand* wand : wands) {
+    int x = static_cast<int>(wand->x), y = static_cast<int>(wand->y);
+    EXPECT_EQ(wand->hit_left, x + 26) << "the rectangle to the right";
+    EXPECT_EQ(wand->hit_right, x + 100);
+    PropertyBlock saved;
+    ASSERT_TRUE(wand->SaveProperties(saved));
+    EXPECT_STREQ(saved.GetValue("w_type").CStr(), "1");
+    // Drawn alone on black: the shaft and the tip lie right of the base.
+    screen->Fill(0, 0, 0);
+    ASSERT_TRUE(wand->Draw());
+    int left = 1 << 30, right = -1;
+    for (int dy = 0; dy < 32; ++dy)
+      for (int dx = -200; dx < 200; ++dx)
+        if (PixelAt(screen, x + dx, y + dy) != 0) {
+          left = std::min(left, dx);
+          right = std::max(right, dx);
+        }
+    EXPECT_GE(left, 0) << "the wand at row " << y / 32;
+    EXPECT_GE(right, 100) << "the wand at row " << y / 32;
+  }
+}
+
+// Lengths from the file that no int shaft can hold are held to the widest level's width.
+TEST_F(WandPlay, LengthsBeyondTheWidestLevelAreHeldToIt) {
+  Play("caramel", OpenMap(40, 14),
+       Block("wand", 4, 8, "len=1e30\nmax_len=1e30\n") + Block("wand_left", 36, 8, "len=-1e30\nmax_len=-3e38\n"), 14,
+       12);
+  Wand* right = Find<Wand>("wand");
+  Wand* left = Find<Wand>("wand_left");
+  ASSERT_NE(right, nullptr);
+  ASSERT_NE(left, nullptr);
+  const float widest = Platform::kMaxMapCells * 32.0f;
+  EXPECT_FLOAT_EQ(right->max_len, widest);
+  EXPECT_LE(right->len, widest);
+  EXPECT_FLOAT_EQ(left->max_len, -widest);
+  EXPECT_GE(left->len, -widest);
+  right->len = widest;
+  left->len = -widest;
+  Frames(3);  // steps and pictures with the longest shaft
+  EXPECT_TRUE(right->Draw());
+  EXPECT_TRUE(left->Draw());
 }

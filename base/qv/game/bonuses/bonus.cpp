@@ -238,7 +238,9 @@ bool BonusJumping::Update() {
 
 bool AddScorePopup(float atX, float atY, int points) {
   if (points <= 0) return false;
-  GetGameImpl()->score += points;
+  // Held at the largest score the high-score table can take from the game: past it the sum would wrap negative.
+  int& score = GetGameImpl()->score;
+  score = score > kMaxScore - points ? kMaxScore : score + points;
   PopupHint* popup = NewGameObject<PopupHint>(atX, atY, StringFormat("+%d", points), "");
   FinishCreatedObject(popup, GO_POPUP, 0, MiniString("popup_hints"));
   return true;

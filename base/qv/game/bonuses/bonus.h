@@ -87,7 +87,10 @@ class BonusJumping : public Bonus {
   float hop_height = 0;
 };
 
-// Adds the points to the game's score and shows them rising as "+points"; false for points not above 0.
+// The largest score: the game's score is an int, handed to the high-score table as it is.
+constexpr int kMaxScore = INT32_MAX;
+// Adds the points to the game's score (held at kMaxScore) and shows them rising as "+points"; false for points
+// not above 0.
 bool AddScorePopup(float atX, float atY, int points);
 
 // The note the info panel shows of the last bonus: a picture's frame and lines of text.

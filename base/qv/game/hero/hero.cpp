@@ -24,6 +24,11 @@ namespace {
 
 MiniVector<Hero*> HeroList;
 
+// The speeds a hero block may set, and what they read as when the block's value is unusable.
+constexpr float kDefaultSpeed = 1.5f;
+constexpr float kDefaultAddSpeed = 0.5f;
+constexpr float kDefaultMaxSpeed = 3.0f;
+
 MonsterDangerTest monsterDangerTest = nullptr;
 
 constexpr float kThrowReach = 110;
@@ -62,11 +67,11 @@ Hero::Hero(const PropertyBlock& block) : GameObject(block), params_name("hero") 
 
   params = HeroParamsTable::Find("hero");
   if (!params) params = HeroParamsTable::CreateDefault("hero");
-  speed = 1.5f;
-  ReadFloatKey(block, "speed", &speed);
+  speed = kDefaultSpeed;
+  ReadSpeedKey(block, "speed", kDefaultSpeed, &speed);
   params->speed = speed;
-  ReadFloatKey(block, "add_speed", &add_speed);
-  ReadFloatKey(block, "max_speed", &max_speed);
+  ReadSpeedKey(block, "add_speed", kDefaultAddSpeed, &add_speed);
+  ReadSpeedKey(block, "max_speed", kDefaultMaxSpeed, &max_speed);
   ReadFloatKey(block, "duration_rainbow_create", &params->duration_rainbow_create);
   ReadFloatKey(block, "add_duration_rainbow_create", &params->add_duration_rainbow_create);
   ReadFloatKey(block, "min_duration_rainbow_create", &params->min_duration_rainbow_create);

@@ -9,6 +9,7 @@
 #include "base/common/mini_vector.h"
 #include "base/common/property_block.h"
 #include "base/common/text_numbers.h"
+#include "base/qv/game/block_keys.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ bool HeroParams::Read(const PropertyBlock& block) {
   for (const IntField& f : kCounters) ReadCounter(block, f, *this);
   for (const FloatField& f : kDurations) ReadFloat(block, f, *this);
   for (const IntField& f : kShots) ReadInt(block, f, *this);
-  ReadFloat(block, kSpeed, *this);
+  ReadSpeedKey(block, kSpeed.key, HeroParams().speed, &(this->*kSpeed.field));
   return true;
 }
 

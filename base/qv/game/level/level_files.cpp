@@ -54,7 +54,7 @@ bool IsPlainFolderName(const MiniString& word) {
 
 // The map's size as the tile map measures it: the first row's run of cell bytes (bytes above 32, read as signed)
 // after the leading control bytes gives the columns, all cell bytes over the columns the rows. A map without
-// cells, or one too large for the tile map, is no level.
+// cells, or one too large for the tile map (a side or the area), is no level.
 bool MapFitsTileMap(const MiniString& map) {
   uint32_t first = 0;
   while (first < map.Length() && static_cast<signed char>(map[first]) < 32) ++first;
@@ -66,8 +66,13 @@ bool MapFitsTileMap(const MiniString& map) {
     cols += inFirstRow ? 1 : 0;
     cells += cell ? 1 : 0;
   }
-  return cols > 0 && cols <= Platform::kMaxMapCells && cells / cols > 0 && cells / cols <= Platform::kMaxMapCells;
+  return cols > 0 && cols <= Platform::kMaxMapCells && cells / cols > 0 && cells / cols <= Platform::kMaxMapCells &&
+         cols * (cells / cols) <= Platform::kMaxMapArea;
 }
+
+// Pixels per second: far beyond any flood that can be played, and small enough that a step's rise (at most
+// 0.03 s of it) added to a height within the largest level stays far inside the int range.
+constexpr float kMaxWaterSpeed = 1000000;
 
 LevelType LevelTypeNamed(const MiniString& word, LevelType unchanged) {
   if (word == "normal" || word == "vertical") return LEVEL_NORMAL;
@@ -80,6 +85,12 @@ LevelType LevelTypeNamed(const MiniString& word, LevelType unchanged) {
 
 bool IsPlayableLevel(const PropertyFile& file) {
   return file.BlockCount() > 0 && IsPlainFolderName(file.Type()) && MapFitsTileMap(file.Title());
+}
+
+bool IsLevelTextSizeAccepted(const MiniString& text, const char* fileName) {
+  if (text.Length() <= kMaxLevelTextBytes) return true;
+  LogMessage("##QV level text too large = %s, %u bytes, at most %u\n", fileName, text.Length(), kMaxLevelTextBytes);
+  return false;
 }
 
 const FileListBase& GameImpl::LevelList() {
@@ -104,7 +115,12 @@ bool GameImpl::LoadLevel(int index, bool fromSave) {
     LogMessage("##QV GameImpl::LoadLevel NOT LOAD LEVEL\n");
     return LeavePlayAfterFailedLoad();
   }
-  MiniString text = ReadTextFile((GetLevelsPath() + levels.Get(static_cast<uint32_t>(index))).CStr(), 0);
+  MiniString path = GetLevelsPath() + levels.Get(static_cast<uint32_t>(index));
+  MiniString text = ReadTextFile(path.CStr(), 0);
+  if (!IsLevelTextSizeAccepted(text, path.CStr())) {
+    LogMessage("##QV GameImpl::LoadLevel NOT LOAD LEVEL\n");
+    return LeavePlayAfterFailedLoad();
+  }
   if (!LoadLevelText(text, fromSave)) return LeavePlayAfterFailedLoad();
   level_index = index;
   AutoSave();
@@ -249,9 +265,11 @@ void GameImpl::ReadLevelType(const PropertyBlock& block) {
 }
 
 void GameImpl::ReadWater(const PropertyBlock& block) {
-  ReadFloatKey(block, "height", &water_height);
+  // The height becomes the water line in int pixels: it is kept within the level. The speed is kept to what one
+  // step's rise can add to a height within the level and still give an int line.
+  ReadFloatKeyWithin(block, "height", 0, static_cast<float>(platform->rows * 32), &water_height);
   ReadFloatKey(block, "wait_start", &wait_start);
-  ReadFloatKey(block, "speed", &water_speed);
+  ReadFloatKeyWithin(block, "speed", -kMaxWaterSpeed, kMaxWaterSpeed, &water_speed);
 }
 
 void GameImpl::ReadSaveParameters(const PropertyBlock& block) {

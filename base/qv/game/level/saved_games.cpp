@@ -131,6 +131,7 @@ bool GameImpl::AutoSave() {
 bool GameImpl::LoadGame(const char* path) {
   // Checked before anything is destroyed: a foreign or broken slot leaves the game as it was.
   MiniString text = ReadTextFile(path, kScrambledText);
+  if (!IsLevelTextSizeAccepted(text, path)) return false;
   if (!HasSaveHeader(text)) return false;
   if (!IsPlayableLevel(PropertyFile(text))) {
     // The slot offers the save by its name, so the log says why choosing it did nothing.

@@ -78,6 +78,8 @@ bool GameImpl::StartFlood() {
     Hero* hero = GetHero(0);
     water_height = hero ? static_cast<float>(world_height) - hero->y - 200 : 1;
     if (water_height < 1) water_height = 1;
+    // A hero far above the level (placed there by his block) would put the line beyond the int range.
+    if (water_height > static_cast<float>(world_height)) water_height = static_cast<float>(world_height);
   }
   SetBubbleSurface(static_cast<float>(world_height - static_cast<int>(water_height) + 16));
   SetBubbleSpeed(water_speed, 1.0f);

@@ -22,6 +22,7 @@ namespace {
 constexpr int kHeroReach = 30;
 // The base's part of the shaft that never hurts.
 constexpr float kBaseWidth = 26;
+constexpr float kMaxLength = Platform::kMaxMapCells * 32.0f;
 
 }  // namespace
 
@@ -35,8 +36,11 @@ Wand::Wand(const PropertyBlock& block, int wType)
   speed = 0.5f + 1.5f * RandomFraction();
   anim_speed = 4;
   ReadIntKey(block, "w_type", &w_type);
-  ReadFloatKey(block, "len", &len);
-  ReadFloatKey(block, "max_len", &max_len);
+  // Only 0 extends left; every other value is a right wand, in its motion, its hit box and its picture alike.
+  if (w_type != 0) w_type = 1;
+  // The lengths become int pixels and a count of shaft tiles: held to the widest level.
+  ReadFloatKeyWithin(block, "len", -kMaxLength, kMaxLength, &len);
+  ReadFloatKeyWithin(block, "max_len", -kMaxLength, kMaxLength, &max_len);
   dir = w_type == 0 ? 1 : 2;
 }
 
