@@ -81,10 +81,14 @@ void App::CmdNewGame() {
 }
 
 void App::CmdLoadGame() {
-  GetUtil()->StopMusic();
   MiniString path = GetCommandArg("load_game");
   Game* game = GetAppGame();
-  if (path.Empty() || !game) return;
+  if (path.Empty() || !game) {
+    GetUtil()->StopMusic();
+    return;
+  }
+  // The music is left to the load: a good save plays its world's music, a refused one leaves the menu's or the
+  // level's playing.
   game->SetGraph(GetAppGraph());
   if (game->LoadGame(path.CStr())) {
     state = APP_GAME;

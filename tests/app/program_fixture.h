@@ -3,7 +3,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +47,20 @@ inline std::string IniValue(const std::string& key) {
   if (at == std::string::npos) return "";
   at += key.size() + 1;
   return ini.substr(at, ini.find('\n', at) - at);
+}
+
+// The loudness (root mean square of the left channel) of the second half of what the disk audio driver wrote:
+// 16-bit stereo frames.
+inline double SecondHalfLoudness(const std::string& rawFile) {
+  std::string bytes = ReadTestFile(rawFile);
+  size_t frames = bytes.size() / 4;
+  double sum = 0;
+  for (size_t i = frames / 2; i < frames; ++i) {
+    int16_t left;
+    memcpy(&left, bytes.data() + 4 * i, 2);
+    sum += double(left) * left;
+  }
+  return frames ? std::sqrt(sum / double(frames - frames / 2)) : 0;
 }
 
 // Keeps a shot in the build tree for a person to look at.

@@ -168,8 +168,11 @@ TEST_F(GameWindowsTest, InGameMenu) {
           {"End", {{VK_END}, {VK_RETURN}}, {"leave_through_hi_scores"}, false},
           {"End, Up", {{VK_END}, {VK_UP}, {VK_RETURN}}, {"options"}, false},
           {"End, Home", {{VK_END}, {VK_HOME}, {VK_RETURN}}, {""}, false},
+          // F1 closes as Esc does, whatever is focused, and then opens help over the same paused game.
           {"F1 closes first, then opens help", {{VK_F1}}, {"", "show_help"}, false},
-          {"Down, F1", {{VK_DOWN}, {VK_F1}}, {"load", "show_help"}, false},
+          {"Down, F1", {{VK_DOWN}, {VK_F1}}, {"", "show_help"}, false},
+          {"End, F1 does not leave the game", {{VK_END}, {VK_F1}}, {"", "show_help"}, false},
+          {"Help focused, F1 opens help once", {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_F1}}, {"", "show_help"}, false},
           {"F2 saves", {{VK_DOWN}, {VK_F2}}, {"save", ""}, false},
           {"F3 loads", {{VK_F3}}, {"load", ""}, false},
           {"a click on help", {Click(kMenuX + 60, row(3))}, {"show_help"}, false},

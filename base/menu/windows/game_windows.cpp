@@ -71,6 +71,9 @@ void GameButtonsWindow::OnKey(int key, bool down) {
       break;
     case VK_F1:
       if (!helpKey) break;
+      // Closed as Esc closes it, sending nothing: the focused button's command (leaving through the high
+      // scores, say) would run under the help while the game stands paused behind it.
+      SetFocus(widgets[escapeButton]);
       WindowClose(this);
       SendWindowCommand("show_help");
       break;

@@ -6,7 +6,6 @@
 #include "base/directdrawgraph/graph.h"
 #include "base/directdrawgraph/surface.h"
 #include "base/framework/hi_score_table.h"
-#include "base/qv/game/game.h"
 #include "base/platform/key_state.h"
 
 using namespace platform;
@@ -110,10 +109,8 @@ void HiScoresWindow::OnKey(int key, bool down) {
 void HiScoresWindow::OnChar(uint8_t character) { editor.OnChar(static_cast<char>(character)); }
 
 bool HiScoresWindow::OnClose() {
-  if (entering) {
-    if (Game* game = GetGame()) game->EndGame();
-    CommitName();
-  }
+  // The game is left to "leave_to_main_menu", which auto-saves it before ending it, as after Enter.
+  if (entering) CommitName();
   entering = false;
   SendWindowCommand("leave_to_main_menu");
   return true;

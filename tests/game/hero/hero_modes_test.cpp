@@ -69,12 +69,13 @@ const CounterCase kCounters[] = {
     {"violet diamond", [](Hero* h) { return h->AddDiamond(6); }, 3, "bonus_violet_cane", 72},
 };
 
+// The hero stands far from the level's top-left corner: a reward made there and moved would sleep there.
 TEST_F(HeroModes, EachCounterDropsItsRewardOnceEveryTimeItReachesItsCountBesideTheHero) {
   for (const CounterCase& c : kCounters) {
     SCOPED_TRACE(c.what);
     DeleteAllObjects();
     *game->hero_params = HeroParams();
-    Load(OpenMap(20, 14), 10, 12);
+    Load(OpenMap(60, 40), 45, 35);
     game->note_timer = -1;
     for (int i = 1; i < c.reward_at; ++i) c.take(hero);
     EXPECT_EQ(Count(c.reward), 0);
@@ -86,6 +87,9 @@ TEST_F(HeroModes, EachCounterDropsItsRewardOnceEveryTimeItReachesItsCountBesideT
     EXPECT_EQ(reward->go_subtype, c.subtype);
     EXPECT_FLOAT_EQ(reward->x, hero->x + 32);
     EXPECT_FLOAT_EQ(reward->y, hero->y - 64);
+    EXPECT_FLOAT_EQ(reward->prev_x, reward->x);
+    EXPECT_FLOAT_EQ(reward->prev_y, reward->y);
+    EXPECT_EQ(reward->vital_status, VITAL_ACTIVE) << "awake at once, to be taken without waiting for a wake pass";
     EXPECT_FLOAT_EQ(game->note_timer, 5) << "the panel's note asks to take it";
     for (int i = 1; i < c.reward_at; ++i) c.take(hero);
     EXPECT_EQ(Count(c.reward), 1) << "the counter started again from 0";

@@ -236,3 +236,33 @@ TEST_F(SavedGames, ASaveOfTheLastLevelLoadedFirstEndsTheGameWhenItIsComplete) {
     EXPECT_EQ(game->level_index, played) << saved;
   }
 }
+
+// A restart goes back to the start of the level as it was loaded: for a loaded game, the save's score and hero,
+// not a new game's, and the auto-save of the restart holds them too.
+TEST_F(SavedGames, RestartingALoadedGameGoesBackToTheSavesScoreAndHero) {
+  std::string save = SaveOf(GeneratedLevel("01.lev"), 0);
+  save.replace(save.find("score=100\n"), 10, "score=5000\n");
+  save.insert(save.find("{\nsave_parameters"), "{\nhero_params\nname=hero\nlife=7\nkills=12\n}\n");
+  WriteSave("2.sav", save);
+  ASSERT_TRUE(game->LoadGame(SavePath("2.sav").c_str()));
+  ASSERT_TRUE(PlayFrom());
+  ASSERT_NE(game->hero_params, nullptr);
+  ASSERT_EQ(game->hero_params->life, 7);
+
+  for (int restart = 1; restart <= 2; ++restart) {
+    // What was won or lost since the load goes again.
+    game->score = 6200;
+    game->hero_params->life = 1;
+    game->hero_params->kills = 30;
+    ASSERT_TRUE(game->RestartLevel());
+    Frame();
+    EXPECT_EQ(game->score, 5000) << restart;
+    EXPECT_EQ(game->hero_params->life, 7) << restart;
+    EXPECT_EQ(game->hero_params->kills, 12) << restart;
+    std::string restarted = SaveText("1.sav");
+    EXPECT_EQ(SaveValue(restarted, "save_parameters", "score"), "5000") << restart;
+    EXPECT_EQ(SaveValue(restarted, "hero_params", "life"), "7") << restart;
+    EXPECT_EQ(SaveValue(restarted, "hero_params", "kills"), "12") << restart;
+    ASSERT_TRUE(PlayFrom()) << restart;
+  }
+}

@@ -138,3 +138,58 @@ TEST_F(CocoonPlay, AGeneratorsChildrenSurviveASaveAndLoadInMidRelease) {
   EXPECT_EQ(Count("scarab"), 1) << "the released monster is back";
   EXPECT_EQ(Count("cocon_scarab"), 1) << "and so is its cocoon";
 }
+
+// A save keeps what the cocoon's block said and how many it has let out: a loaded cocoon releases only the rest,
+// and a hidden one wakes at its own distance and draws its own row. Blocks without these keys (a level's, or an
+// older save's) read as the defaults above.
+TEST_F(CocoonPlay, ASaveKeepsItsSettingsAndWhatItHasReleased) {
+  struct Line {
+    const char* keys;
+    const char* releases;
+    int amount;
+    float activateDist;
+    int releasedBeforeSave;
+  } lines[] = {
+      {"monster_type=monster_bird\namount=2\nactivate_dist=5\n", "monster_bird", 2, 160, 0},
+      {"amount=3\n", "monster_flight", 3, 256, 1},
+      {"monster_type=monster_bird\namount=3\nactivate_dist=6.5\n", "monster_bird", 3, 208, 2},
+  };
+  for (const Line& line : lines) {
+    SCOPED_TRACE(line.keys);
+    MonsterCoconGen* cocoon = PlayCocoon("cocon", 12, line.keys);
+    ASSERT_NE(cocoon, nullptr);
+    if (line.releasedBeforeSave > 0) {
+      WakeAndOpen(cocoon);
+      for (int i = 0; i < 500 && cocoon->released < line.releasedBeforeSave; ++i) Frame(kStep);
+      ASSERT_EQ(cocoon->released, line.releasedBeforeSave);
+    }
+    int outBefore = Count(line.releases);
+    ASSERT_TRUE(game->SaveGame(SavePath("4.sav").c_str(), "cocoon"));
+    ASSERT_TRUE(game->LoadGame(SavePath("4.sav").c_str()));
+    game->wait_timer = -1;
+    game->fade_timer = -1;
+    ASSERT_TRUE(PlayFrom());
+    cocoon = Find<MonsterCoconGen>("cocon");
+    ASSERT_NE(cocoon, nullptr);
+    EXPECT_STREQ(cocoon->monster_type.CStr(), line.releases);
+    EXPECT_EQ(cocoon->amount, line.amount);
+    EXPECT_FLOAT_EQ(cocoon->activate_dist, line.activateDist);
+    EXPECT_EQ(cocoon->frame_base, std::string(line.releases) == "monster_bird" ? 4 : 0);
+    EXPECT_EQ(cocoon->released, line.releasedBeforeSave);
+    EXPECT_EQ(Count(line.releases), outBefore) << "the released monsters came back with the save";
+    if (line.releasedBeforeSave == 0) {
+      // Hidden until a hero is within its own distance.
+      TheHero()->x = cocoon->x + line.activateDist + 2;
+      TheHero()->y = cocoon->y;
+      Frames(1);
+      EXPECT_EQ(cocoon->status, COCON_HIDDEN);
+      TheHero()->x -= 4;
+      Frames(1);
+      EXPECT_NE(cocoon->status, COCON_HIDDEN);
+    }
+    WakeAndOpen(cocoon);
+    for (int i = 0; i < 2000 && Exists(cocoon); ++i) Frame(kStep);
+    EXPECT_FALSE(Exists(cocoon));
+    EXPECT_EQ(Count(line.releases), outBefore + line.amount - line.releasedBeforeSave) << "only the rest came out";
+  }
+}

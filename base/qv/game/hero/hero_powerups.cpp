@@ -1,6 +1,5 @@
 // What collected items do to the hero: lives, speed, rainbows per throw, growing time, the star and diamond
 // counters, the start of a timed mode, and the texts of the bonus note.
-#include "base/common/property_block.h"
 #include "base/framework/text_table.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/level/game_main.h"
@@ -24,11 +23,8 @@ const char* const kCaneNames[kColourCount] = {"bonus_red_cane",  "bonus_orange_c
 
 // The reward's centre appears up and to the right of the hero, and the panel's note asks the player to take it.
 void DropReward(const Hero& hero, const char* typeName) {
-  GameObject* reward = CreateObject(typeName, PropertyBlock());
-  if (!reward) return;
-  reward->x = reward->prev_x = hero.x + 32;
-  reward->y = reward->prev_y = hero.y - 64;
-  GetGameImpl()->ShowDroppedBonus(reward);
+  GameObject* reward = CreateObjectAt(typeName, hero.x + 32, hero.y - 64);
+  if (reward) GetGameImpl()->ShowDroppedBonus(reward);
 }
 
 // Looked up once, the first time a key is needed; the text table has already refused unsafe formats.

@@ -134,9 +134,6 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
   wait_timer = -1;
   MiniString backName = default_add_back;
   if (Display* display = GetDisplay()) display->SetAddBackEnabled(false);
-  start_score = score;
-  HeroParams* heroEntry = HeroParamsTable::Find("hero");
-  start_hero_params = heroEntry ? *heroEntry : HeroParams();
   level_type = LEVEL_NORMAL;
   dist = 163.2f;
   world_width = world_height = 0;
@@ -188,6 +185,10 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
     if (i % 5 == 0) DrawLoadingScreen(static_cast<int>(10 + i * 90 / count), true);
     ApplyLevelBlock(file.GetBlock(i), &heroBlock, &backName);
   }
+  // Taken after the blocks, so that a restart of a loaded game goes back to the save's score and hero.
+  start_score = score;
+  HeroParams* heroEntry = HeroParamsTable::Find("hero");
+  start_hero_params = heroEntry ? *heroEntry : HeroParams();
   SortObjectsByType();
 
   GameObject* hero = CreateObject("hero", heroBlock);

@@ -1,6 +1,8 @@
 // The cocoon's four states, its releases through the registry and its fading picture.
 #include "base/qv/game/monsters/cocoon.h"
 
+#include <cstdint>
+
 #include "base/common/mini_string.h"
 #include "base/directdrawgraph/sprite.h"
 #include "base/framework/fast_math.h"
@@ -37,6 +39,9 @@ MonsterCoconGen::MonsterCoconGen(const PropertyBlock& block, const char* default
   float tiles;
   if (ReadFloatKey(block, "activate_dist", &tiles)) activate_dist = tiles * 32;
   ReadIntKey(block, "amount", &amount);
+  // Only a save says how many are out already; a count below none means none.
+  ReadIntKey(block, "released", &released);
+  if (released < 0) released = 0;
   release_timer = release_interval;
   const MiniString& type = block.GetValue("monster_type");
   if (!type.Empty()) monster_type = type;
@@ -111,6 +116,15 @@ bool MonsterCoconGen::Hit() {
   return true;
 }
 
+bool MonsterCoconGen::SaveProperties(PropertyBlock& block) {
+  GameObject::SaveProperties(block);
+  block.SetValue("monster_type", monster_type.CStr());
+  block.SetInt("amount", amount);
+  SetTileKey(block, "activate_dist", activate_dist);
+  block.SetInt("released", released);
+  return true;
+}
+
 GameObject* MonsterCoconGen::Spawn() {
   // CreateObject gives null for a name that is not registered.
   return CreateObject(monster_type.CStr(), template_block);
@@ -124,7 +138,8 @@ bool MonsterCoconGen::Draw() {
   uint32_t at = static_cast<uint32_t>(frame_base + frame_step);
   // A cocoon with nothing to release has nothing to fade by: it stays opaque.
   if (status != COCON_OPEN || open_timer > 0 || amount <= 0) return sheet->Draw(px, py, at);
-  int alpha = 255 - released * 255 / amount;
+  // In 64 bits: the counts come from files.
+  int64_t alpha = 255 - int64_t{released} * 255 / amount;
   if (alpha < 0) alpha = 0;
   return sheet->DrawBlend(px, py, at, static_cast<uint8_t>(alpha));
 }

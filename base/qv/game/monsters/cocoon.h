@@ -20,6 +20,8 @@ class MonsterCoconGen : public GameObjectGen {
   bool Draw() override;
   // Gone: removed at once.
   bool Hit() override;
+  // Its own settings and releases besides the object's keys, so that a loaded game's cocoon goes on as it was.
+  bool SaveProperties(PropertyBlock& block) override;
   // The released monster, or null for a type that is not registered.
   GameObject* Spawn() override;
 

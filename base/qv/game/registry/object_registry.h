@@ -58,6 +58,9 @@ void FreeObjectTypes();
 // The new object of a registered type, or null for an unregistered name (no report). The name looked up and the
 // block's own name need not be the same.
 GameObject* CreateObject(const char* name, const PropertyBlock& block);
+// The same from an empty block, its centre put at (x, y) in pixels before the creator's steps, so that the wake
+// test looks at the place where it stands.
+GameObject* CreateObjectAt(const char* name, float x, float y);
 
 // The registry's creator for one type: construct, wake when a hero is near, mark the kind and subtype, name.
 GameObject* GameObjectCreate(const ObjectType& type, const PropertyBlock& block);
