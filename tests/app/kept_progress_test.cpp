@@ -12,6 +12,7 @@
 #include "base/framework/util.h"
 #include "base/platform/window.h"
 #include "base/qv/game/game.h"
+#include "platform/disk_audio.h"
 #include "program_fixture.h"
 
 namespace {
@@ -164,8 +165,7 @@ class LoadMusic : public testing::Test {
     SetAppModules(GetGraph(), GetGame());
     GetGame()->SetUtil(GetUtil());
     // The dummy driver has no audio output at all; the disk driver plays into a file.
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", (TestFolder() + "out.raw").c_str(), 1);
+    disk_audio::UseDiskAudio();
     ASSERT_TRUE(app.Create("Toffeeden"));
   }
   void TearDown() override {
