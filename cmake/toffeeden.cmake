@@ -26,6 +26,12 @@ function(toffeeden_tests folder lib)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${folder})
     gtest_discover_tests(${target}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${TOFFEEDEN_TEST_ENV}" TIMEOUT 300)
+      TEST_LIST ${target}_TESTS
+      PROPERTIES TIMEOUT 300)
+    # The discovery script passes each element of a list property as an argument of its own, which would give the
+    # tests only the first variable; a file that CTest reads after the discovered tests sets the whole list.
+    set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_env.cmake)
+    file(WRITE ${env_file} "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT \"${TOFFEEDEN_TEST_ENV}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
   endforeach()
 endfunction()
