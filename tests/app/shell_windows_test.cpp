@@ -265,21 +265,30 @@ TEST(ShellWindows, OptionsWrittenAtCloseWithoutDrift) {
   }
 }
 
-// The menu music as the disk driver writes it: its second half, long after the slider moved, at half the level.
+// The menu music as the disk driver writes it after the slider has moved. The driver writes on its own clock
+// (1 ms a buffer, far ahead of real time), not on the script's passes: the run notes how much was written when
+// the shot taken after the last key press appeared, and only what came later, past the buffers that may have
+// been mixed before, is measured.
 double MusicLevelAfterwards(const std::string& keys) {
   Install();
-  const std::string script = std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
-                             "at 30 key esc press\nat 400 quit\n";
-  if (RunScript(script, "", TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")) != 0) return -1;
+  WriteTestFile("run.txt", std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
+                               "at 28 shot s/moved.bmp\nat 30 key esc press\nat 400 quit\n");
+  const std::string run = "rm -f s/moved.bmp out.raw mark.txt; " TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")
+                          " SDL_DISKAUDIODELAY=1 TOFFEEDEN_SCRIPT=run.txt"
+                          " ./toffeeden 2>stderr.txt & pid=$!;"
+                          " while [ ! -e s/moved.bmp ] && kill -0 $pid 2>/dev/null; do sleep 0.001; done;"
+                          " stat -c %s out.raw >mark.txt; wait $pid";
+  if (RunInTestFolder(run) != 0) return -1;
   std::string bytes = ReadTestFile("out.raw");
-  size_t frames = bytes.size() / 4;
+  const size_t from = size_t(std::stoul(ReadTestFile("mark.txt"))) / 4 + 8 * 1024, frames = bytes.size() / 4;
+  if (frames < from + 22050) return -2;  // less than a second of music after the slider moved
   double sum = 0;
-  for (size_t i = frames / 2; i < frames; ++i) {
+  for (size_t i = from; i < frames; ++i) {
     int16_t left;
     memcpy(&left, bytes.data() + 4 * i, 2);
     sum += double(left) * left;
   }
-  return frames ? std::sqrt(sum / double(frames - frames / 2)) : 0;
+  return std::sqrt(sum / double(frames - from));
 }
 
 TEST(ShellWindows, MusicSliderChangesTheLevelOfTheMenuMusic) {
