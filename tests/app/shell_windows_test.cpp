@@ -1,5 +1,6 @@
 // The high-score, load, save and options windows and the help pages in the built program, run by script on the
 // generated data set: what each leaves in local.hi, the save folder and options.ini, and the shots it shows.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -45,6 +46,35 @@ bool SamePage(const Shot& a, const Shot& b) {
 
 // Yellow score digits of the high-score rows, as the small font tints them.
 bool ScoreYellow(Rgb p) { return p.r > 150 && p.g > 150 && p.b < 60; }
+
+// While the name is typed the first row shows it as the entered row will (the name from x 169 on, the row from
+// y 143); the only difference is the half-transparent white block at the cursor, after the last letter: there
+// each pixel lies halfway between the entered picture's and white.
+void ExpectTypedNameWithCursorBlock(const Shot& typing, const Shot& entered) {
+  ASSERT_TRUE(typing.Valid() && entered.Valid());
+  int lastLetter = -1;
+  for (int y = 143; y < 162; ++y)
+    for (int x = 169; x < 300; ++x) {
+      Rgb p = entered.At(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) lastLetter = std::max(lastLetter, x);
+    }
+  ASSERT_GT(lastLetter, 169 + 20) << "three letters in the row";
+  int left = 640, right = -1, top = 480, bottom = -1, blended = 0, other = 0;
+  for (int y = 40; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      Rgb p = typing.At(x, y), q = entered.At(x, y);
+      if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+      auto halfway = [](int shown, int under) { return std::abs(shown - (under + 255) / 2) <= 10; };
+      (halfway(p.r, q.r) && halfway(p.g, q.g) && halfway(p.b, q.b) ? blended : other) += 1;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  EXPECT_EQ(other, 0) << "the typed name as the entered one, and nothing else changed";
+  EXPECT_GT(blended, 5 * 12) << "a block the height of a letter";
+  EXPECT_GT(left, lastLetter) << "after the typed name";
+  EXPECT_LT(right - left, 20);
+  EXPECT_GE(top, 140);
+  EXPECT_LE(bottom, 170);
+}
 
 }  // namespace
 
@@ -104,6 +134,7 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
   EXPECT_EQ(SelectedRow(Shot("s/menu.bmp")), 1) << "back on the main menu, where the load was chosen";
   std::string table = Unscrambled("local.hi");
   EXPECT_TRUE(Has(table, "name = ANN\nscore = 4321\n")) << table;
+  ExpectTypedNameWithCursorBlock(Shot("s/typing.bmp"), Shot("s/entered.bmp"));
   KeepShot("s/load.bmp", "load_window_two_slots.bmp");
   KeepShot("s/typing.bmp", "high_scores_typing.bmp");
   KeepShot("s/entered.bmp", "high_scores_entered.bmp");
