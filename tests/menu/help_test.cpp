@@ -261,7 +261,13 @@ TEST_F(HelpTest, WithoutPageFilesOnlyBackRemains) {
   MenuKey(VK_DOWN, true);
   EXPECT_EQ(help->focused, MenuHelpScreen::kBack);
   EXPECT_EQ(help->selected, 0);
-  EXPECT_TRUE(help->Draw());
+  // On screen only the back button, focused.
+  Surface* screen = GetGraph()->GetDisplay()->GetScreen();
+  screen->Fill(0, 0, 0);
+  help->Draw();
+  EXPECT_EQ(screen->GetPixel(kBackX, kButtonY), kYellow);
+  EXPECT_EQ(screen->GetPixel(kPrevX, kButtonY), 0);
+  EXPECT_EQ(screen->GetPixel(kNextX, kButtonY), 0);
   MenuKey(VK_RETURN, true);
   EXPECT_EQ(GetCurrentMenu(), &parent);
 }
