@@ -2,10 +2,12 @@
 // it, and each button and key leads where it should.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/app.h"
 #include "app/run_application.h"
+#include "base/directdrawgraph/display.h"
 #include "base/directdrawgraph/graph.h"
 #include "base/framework/frame_timer.h"
 #include "base/framework/hi_score_table.h"
@@ -18,6 +20,7 @@
 #include "base/platform/window.h"
 #include "base/qv/game/hero/hero.h"
 #include "base/qv/game/level/game_main.h"
+#include "platform/disk_audio.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -161,5 +164,72 @@ TEST_F(GameOverWindowTest, F2AndF3OpenTheSaveAndLoadWindowsAndRestartTheLevelToo
     Frames(3);
     EXPECT_EQ(Count(ReadTestFile("test.log"), "##QV GameImpl::LoadLevel ok level = 0"), loads + 1)
         << key << ": the level was restarted as well";
+  }
+}
+
+namespace {
+
+// The same, with the mixed sound written to a file to listen to.
+class ReturnToTheMenuTest : public GameOverWindowTest {
+ protected:
+  void SetUp() override {
+    disk_audio::UseDiskAudio();
+    GameOverWindowTest::SetUp();
+  }
+};
+
+}  // namespace
+
+// However play ends, the main menu comes back with its music and the cursor. Each way is taken with the music
+// stopped and the cursor hidden just before, so that the return itself must bring them.
+TEST_F(ReturnToTheMenuTest, EveryWayBackPlaysTheMenuMusicAndShowsTheCursor) {
+  struct Way {
+    const char* name;
+    std::function<void()> before;  // up to the last step
+    std::function<void()> last;    // the step that returns
+  };
+  const Way ways[] = {
+      {"the game-over window's load, cancelled",
+       [&] {
+         LoseTheLastLife();
+         Press(VK_DOWN);
+         Press(VK_RETURN);  // the load window
+       },
+       [&] {
+         Press(VK_ESCAPE);
+         Frames(1);
+       }},
+      {"the game-over window's exit, through the high scores", [&] { LoseTheLastLife(); },
+       [&] {
+         Press(VK_ESCAPE);
+         // The name and the table, when the table takes the score.
+         for (int i = 0; i < 2 && CurrentWindow; ++i) Press(VK_RETURN);
+         Frames(1);
+       }},
+      {"a key after the last level",
+       [&] {
+         ASSERT_TRUE(app.Command("new_game", "boy"));
+         Frames(1);
+         GetGameImpl()->state = GS_ALL_COMPLETE;
+       },
+       [&] {
+         Press('A');
+         Frames(1);
+       }},
+  };
+  Display* display = GetGraph()->GetDisplay();
+  ASSERT_NE(display, nullptr);
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    way.before();
+    GetUtil()->StopMusic();
+    display->SetCursorVisible(false);
+    way.last();
+    EXPECT_EQ(app.GetState(), APP_MAIN_MENU);
+    EXPECT_EQ(CurrentWindow, nullptr);
+    EXPECT_TRUE(GetUtil()->IsMusicPlaying("menu"));
+    EXPECT_TRUE(display->IsCursorVisible());
+    // Heard a second on, past the button sounds of the last key.
+    EXPECT_GT(disk_audio::Listen(disk_audio::Mark(), 1.0, 1.5).left, disk_audio::kAudible);
   }
 }

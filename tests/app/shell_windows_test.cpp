@@ -1,5 +1,6 @@
 // The high-score, load, save and options windows and the help pages in the built program, run by script on the
 // generated data set: what each leaves in local.hi, the save folder and options.ini, and the shots it shows.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -45,6 +46,35 @@ bool SamePage(const Shot& a, const Shot& b) {
 
 // Yellow score digits of the high-score rows, as the small font tints them.
 bool ScoreYellow(Rgb p) { return p.r > 150 && p.g > 150 && p.b < 60; }
+
+// While the name is typed the first row shows it as the entered row will (the name from x 169 on, the row from
+// y 143); the only difference is the half-transparent white block at the cursor, after the last letter: there
+// each pixel lies halfway between the entered picture's and white.
+void ExpectTypedNameWithCursorBlock(const Shot& typing, const Shot& entered) {
+  ASSERT_TRUE(typing.Valid() && entered.Valid());
+  int lastLetter = -1;
+  for (int y = 143; y < 162; ++y)
+    for (int x = 169; x < 300; ++x) {
+      Rgb p = entered.At(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) lastLetter = std::max(lastLetter, x);
+    }
+  ASSERT_GT(lastLetter, 169 + 20) << "three letters in the row";
+  int left = 640, right = -1, top = 480, bottom = -1, blended = 0, other = 0;
+  for (int y = 40; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      Rgb p = typing.At(x, y), q = entered.At(x, y);
+      if (p.r == q.r && p.g == q.g && p.b == q.b) continue;
+      auto halfway = [](int shown, int under) { return std::abs(shown - (under + 255) / 2) <= 10; };
+      (halfway(p.r, q.r) && halfway(p.g, q.g) && halfway(p.b, q.b) ? blended : other) += 1;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  EXPECT_EQ(other, 0) << "the typed name as the entered one, and nothing else changed";
+  EXPECT_GT(blended, 5 * 12) << "a block the height of a letter";
+  EXPECT_GT(left, lastLetter) << "after the typed name";
+  EXPECT_LT(right - left, 20);
+  EXPECT_GE(top, 140);
+  EXPECT_LE(bottom, 170);
+}
 
 }  // namespace
 
@@ -104,6 +134,7 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
   EXPECT_EQ(SelectedRow(Shot("s/menu.bmp")), 1) << "back on the main menu, where the load was chosen";
   std::string table = Unscrambled("local.hi");
   EXPECT_TRUE(Has(table, "name = ANN\nscore = 4321\n")) << table;
+  ExpectTypedNameWithCursorBlock(Shot("s/typing.bmp"), Shot("s/entered.bmp"));
   KeepShot("s/load.bmp", "load_window_two_slots.bmp");
   KeepShot("s/typing.bmp", "high_scores_typing.bmp");
   KeepShot("s/entered.bmp", "high_scores_entered.bmp");
@@ -265,21 +296,30 @@ TEST(ShellWindows, OptionsWrittenAtCloseWithoutDrift) {
   }
 }
 
-// The menu music as the disk driver writes it: its second half, long after the slider moved, at half the level.
+// The menu music as the disk driver writes it after the slider has moved. The driver writes on its own clock
+// (1 ms a buffer, far ahead of real time), not on the script's passes: the run notes how much was written when
+// the shot taken after the last key press appeared, and only what came later, past the buffers that may have
+// been mixed before, is measured.
 double MusicLevelAfterwards(const std::string& keys) {
   Install();
-  const std::string script = std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
-                             "at 30 key esc press\nat 400 quit\n";
-  if (RunScript(script, "", TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")) != 0) return -1;
+  WriteTestFile("run.txt", std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
+                               "at 28 shot s/moved.bmp\nat 30 key esc press\nat 400 quit\n");
+  const std::string run = "rm -f s/moved.bmp out.raw mark.txt; " TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")
+                          " SDL_DISKAUDIODELAY=1 TOFFEEDEN_SCRIPT=run.txt"
+                          " ./toffeeden 2>stderr.txt & pid=$!;"
+                          " while [ ! -e s/moved.bmp ] && kill -0 $pid 2>/dev/null; do sleep 0.001; done;"
+                          " stat -c %s out.raw >mark.txt; wait $pid";
+  if (RunInTestFolder(run) != 0) return -1;
   std::string bytes = ReadTestFile("out.raw");
-  size_t frames = bytes.size() / 4;
+  const size_t from = size_t(std::stoul(ReadTestFile("mark.txt"))) / 4 + 8 * 1024, frames = bytes.size() / 4;
+  if (frames < from + 22050) return -2;  // less than a second of music after the slider moved
   double sum = 0;
-  for (size_t i = frames / 2; i < frames; ++i) {
+  for (size_t i = from; i < frames; ++i) {
     int16_t left;
     memcpy(&left, bytes.data() + 4 * i, 2);
     sum += double(left) * left;
   }
-  return frames ? std::sqrt(sum / double(frames - frames / 2)) : 0;
+  return std::sqrt(sum / double(frames - from));
 }
 
 TEST(ShellWindows, MusicSliderChangesTheLevelOfTheMenuMusic) {

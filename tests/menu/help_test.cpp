@@ -2,6 +2,7 @@
 // data folder, the sprites' animation, and the screen's buttons by keys and the mouse.
 #include "base/menu/help.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "base/common/folders.h"
 #include "base/common/property_block.h"
+#include "base/directdrawgraph/display.h"
 #include "base/directdrawgraph/surface.h"
+#include "base/framework/frame_timer.h"
 #include "base/platform/key_state.h"
 #include "support/test_folder.h"
 #include "window_fixture.h"
@@ -163,6 +166,34 @@ TEST_F(HelpTest, SpriteFramesOfAnyRangeNeitherTrapNorOverflow) {
   }
 }
 
+// On screen: a sheet of eight frames of 16 x 16, each one colour (the mirrored copy below them makes the grid
+// 4 x 4), drawn as the frame timer runs.
+TEST_F(HelpTest, APageSpriteShowsItsFramesOnScreenAsTheClockRuns) {
+  const uint16_t colours[8] = {kRed, kGreen, kBlue, kWhite, kYellow, kCyan, kMagenta, kGrey};
+  WritePicture("data/menu/frames.bmp", 64, 32, [&](int x, int y) { return colours[y / 16 * 4 + x / 16]; });
+  Surface* screen = GetGraph()->GetDisplay()->GetScreen();
+  struct Case {
+    const char* type;
+    std::vector<int> frames;  // at 0.05, 0.15, ... seconds
+  } cases[] = {{"cyclic", {1, 2, 3, 4, 5, 6, 1, 2, 3}}, {"forward_back", {6, 5, 4, 3, 2, 1, 2, 3, 4}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    MenuHelpSprite sprite(PropertyBlock(MiniString(
+        (std::string("sprite\nx=100\ny=50\nsrc=menu\\frames\ncol=4\nrow=4\nframe_begin=1\nframe_end=6\nanim_type=") +
+         c.type + "\n")
+            .c_str())));
+    std::vector<int> shown;
+    for (size_t tick = 0; tick < c.frames.size(); ++tick) {
+      GetFrameTimer()->currentTime = float(tick) * 0.1f + 0.05f;
+      screen->Fill(0, 0, 0);
+      ASSERT_TRUE(sprite.Draw(0, 0));
+      const uint16_t* found = std::find(colours, colours + 8, screen->GetPixel(108, 58));
+      shown.push_back(found == colours + 8 ? -1 : int(found - colours));
+    }
+    EXPECT_EQ(shown, c.frames);
+  }
+}
+
 // Names from a page stay inside the data folder; a grid without columns or rows has no frames to show.
 TEST_F(HelpTest, PictureNamesThatLeaveTheDataFolderCountAsMissing) {
   const std::string data = GetDataPath().CStr(), menu = GetMenuPath().CStr();
@@ -266,7 +297,13 @@ TEST_F(HelpTest, WithoutPageFilesOnlyBackRemains) {
   MenuKey(VK_DOWN, true);
   EXPECT_EQ(help->focused, MenuHelpScreen::kBack);
   EXPECT_EQ(help->selected, 0);
-  EXPECT_TRUE(help->Draw());
+  // On screen only the back button, focused.
+  Surface* screen = GetGraph()->GetDisplay()->GetScreen();
+  screen->Fill(0, 0, 0);
+  help->Draw();
+  EXPECT_EQ(screen->GetPixel(kBackX, kButtonY), kYellow);
+  EXPECT_EQ(screen->GetPixel(kPrevX, kButtonY), 0);
+  EXPECT_EQ(screen->GetPixel(kNextX, kButtonY), 0);
   MenuKey(VK_RETURN, true);
   EXPECT_EQ(GetCurrentMenu(), &parent);
 }

@@ -34,6 +34,74 @@ void PutScene(Display* display, const char* picture) {
   scene->Release();
 }
 
+// A picture the window puts on screen, at its place.
+struct Placed {
+  Surface* picture;
+  int left, top;
+  std::string what;
+  bool onTop;  // nothing of the window is drawn over it
+  bool Contains(int x, int y) const {
+    return x >= left && y >= top && x < left + int(picture->GetWidth()) && y < top + int(picture->GetHeight());
+  }
+};
+
+bool UnderWidget(DialogWindow* window, int x, int y) {
+  for (Widget* widget : window->widgets)
+    if (x >= widget->left && x < widget->right && y >= widget->top && y < widget->bottom) return true;
+  return false;
+}
+
+// The shown frame: the scene faded and blurred everywhere the window puts nothing (the cursor's corner aside);
+// the window's picture at its place (the boss's picture alone, centred, when a level-complete window has one),
+// and its captions, whole where nothing else is drawn over them.
+void ExpectDrawnOverBackdrop(DialogWindow* window, Surface* backdrop, const char* file) {
+  SCOPED_TRACE(file);
+  std::vector<Placed> placed;
+  auto* complete = dynamic_cast<LevelCompleteWindow*>(window);
+  if (complete && !complete->pictureName.Empty()) {
+    Surface* boss = LoadedPicture(complete->picture);
+    ASSERT_NE(boss, nullptr);
+    placed.push_back({boss, (640 - int(boss->GetWidth())) / 2, (480 - int(boss->GetHeight())) / 2, "boss", false});
+  } else {
+    ASSERT_NE(LoadedPicture(window->background), nullptr);
+    placed.push_back({LoadedPicture(window->background), window->x, window->y, "window", false});
+    for (Widget* widget : window->widgets)
+      if (auto* caption = dynamic_cast<ImageWidget*>(widget)) {
+        ASSERT_NE(LoadedPicture(caption->image), nullptr);
+        placed.push_back({LoadedPicture(caption->image), caption->left, caption->top, caption->name.CStr(), true});
+      }
+    // The in-game windows' caption stands above them, 54 pixels in.
+    if (auto* buttons = dynamic_cast<GameButtonsWindow*>(window)) {
+      ASSERT_NE(LoadedPicture(buttons->caption), nullptr);
+      placed.push_back({LoadedPicture(buttons->caption), window->x + 54, window->y - 80, "caption", false});
+    }
+    EXPECT_GE(placed.size(), 2u) << "a window and its caption";
+  }
+  int backdropWrong = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) {
+      bool drawn = (x < 32 && y < 32) || UnderWidget(window, x, y);
+      for (const Placed& p : placed) drawn |= p.Contains(x, y);
+      if (!drawn) backdropWrong += BackPixel(x, y) != backdrop->GetPixel(x, y);
+    }
+  EXPECT_EQ(backdropWrong, 0) << "the blurred backdrop around the window";
+  for (const Placed& p : placed) {
+    int shown = 0, wrong = 0;
+    for (int y = 0; y < int(p.picture->GetHeight()); ++y)
+      for (int x = 0; x < int(p.picture->GetWidth()); ++x) {
+        uint16_t own = p.picture->GetPixel(x, y);
+        // Black is the key: the backdrop shows through; widgets lie over the window's picture.
+        if (own == 0 || (!p.onTop && UnderWidget(window, p.left + x, p.top + y))) continue;
+        (BackPixel(p.left + x, p.top + y) == own ? shown : wrong) += 1;
+      }
+    if (p.onTop)
+      EXPECT_EQ(wrong, 0) << p.what;
+    else
+      EXPECT_GT(shown, 3 * wrong) << p.what << ": mostly its own pixels where only the window draws";
+    EXPECT_GT(shown, 0) << p.what;
+  }
+}
+
 struct Shot {
   const char* file;
   const char* scene;
@@ -83,11 +151,10 @@ TEST_F(WindowTest, EveryWindowOverItsBackdrop) {
     ASSERT_TRUE(WindowDraw());
     ASSERT_TRUE(display->Present());
     SaveShownFrame(shot.file);
-    // The window is there: its middle is not the faded backdrop.
     Surface16Base backdrop(640, 480);
     display->GrabViewFaded(&backdrop, 0, 0);
     backdrop.Blur();
-    EXPECT_NE(BackPixel(320, 240), backdrop.GetPixel(320, 240)) << shot.file;
+    ExpectDrawnOverBackdrop(static_cast<DialogWindow*>(window.get()), &backdrop, shot.file);
     WindowClearCurrent();
   }
 }

@@ -198,22 +198,25 @@ TEST_F(DiskAudio, MusicLoopsPastTheEndOfItsFile) {
 }
 
 TEST_F(DiskAudio, ReplayingASoundRestartsItAndLeavesOthersAlone) {
-  ASSERT_TRUE(disk_audio::MakeTone("half.wav", 0.5));
-  AudioHandle first = StreamCreateFile(ProgramPath("half.wav").c_str(), 0);
-  AudioHandle second = StreamCreateFile(ProgramPath("half.wav").c_str(), 0);
+  // Seconds of sound, so that the states read while they play keep a wide margin: the driver runs far ahead
+  // of real time, and a moment's delay of this thread is a long stretch of sound.
+  ASSERT_TRUE(disk_audio::MakeTone("five.wav", 5));
+  AudioHandle first = StreamCreateFile(ProgramPath("five.wav").c_str(), 0);
+  AudioHandle second = StreamCreateFile(ProgramPath("five.wav").c_str(), 0);
   ASSERT_NE(first, 0u);
   ASSERT_NE(second, first);
 
   ASSERT_TRUE(StreamPlay(first, true, 0));
   ASSERT_TRUE(StreamPlay(second, true, 0));
-  size_t start = Mark();
-  ASSERT_TRUE(disk_audio::WaitUntil(start + disk_audio::Seconds(0.3)));
+  size_t start = Mark();  // both began before this
+  ASSERT_TRUE(disk_audio::WaitUntil(start + disk_audio::Seconds(3)));
+  size_t beforeRestart = Mark();
   ASSERT_TRUE(StreamPlay(first, true, 0));
-  size_t restart = Mark();
-  ASSERT_TRUE(disk_audio::WaitUntil(restart + disk_audio::Seconds(0.35)));  // past the second's end
+  size_t afterRestart = Mark();
+  ASSERT_TRUE(disk_audio::WaitUntil(beforeRestart + disk_audio::Seconds(3.5)));  // past the second's end
   EXPECT_EQ(ChannelIsActive(first), AUDIO_ACTIVE_PLAYING);
   EXPECT_EQ(ChannelIsActive(second), AUDIO_ACTIVE_STOPPED);
-  ASSERT_TRUE(disk_audio::WaitUntil(restart + disk_audio::Seconds(0.8)));
+  ASSERT_TRUE(disk_audio::WaitUntil(afterRestart + disk_audio::Seconds(8)));
   EXPECT_EQ(ChannelIsActive(first), AUDIO_ACTIVE_STOPPED);
 }
 
@@ -237,7 +240,8 @@ TEST_F(DiskAudio, PauseHoldsEverySoundUntilStart) {
 }
 
 TEST_F(DiskAudio, MoreSoundsThanTheFirstSixtyFourChannelsPlayTogether) {
-  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 1.0));
+  // Long enough to outlast the seventy starts, however slowly this thread runs against the driver.
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 5.0));
   std::vector<AudioHandle> sounds;
   for (int i = 0; i < 70; ++i) sounds.push_back(StreamCreateFile(ProgramPath("tone.wav").c_str(), 0));
   for (AudioHandle sound : sounds) {

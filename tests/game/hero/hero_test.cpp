@@ -440,11 +440,23 @@ TEST_F(HeroStates, NegativeOrNonFiniteSpeedsReadAsTheirDefaults) {
   }
 }
 
+namespace {
+
+// What a picture holds; the boy's are freed before the girl's load, and the allocator may reuse their addresses.
+std::vector<uint16_t> PixelsOf(Surface* picture) {
+  std::vector<uint16_t> pixels;
+  for (int y = 0; y < int(picture->GetHeight()); ++y)
+    for (int x = 0; x < int(picture->GetWidth()); ++x) pixels.push_back(picture->GetPixel(x, y));
+  return pixels;
+}
+
+}  // namespace
+
 TEST_F(HeroStates, TheGirlHasHerOwnSheetsAndRainbows) {
   Load(OpenMap(20, 14), 10, 12);
-  Sprite* boyStand = hero->sprite_stand;
-  Surface* boyRainbow = RainbowFrames[0];
-  ASSERT_TRUE(boyStand && boyRainbow);
+  ASSERT_TRUE(hero->sprite_stand && RainbowFrames[0]);
+  const std::vector<uint16_t> boyStand = PixelsOf(hero->sprite_stand->GetImage()),
+                              boyRainbow = PixelsOf(RainbowFrames[0]);
   DeleteAllObjects();
 
   game->SetHeroType(1);
@@ -452,10 +464,11 @@ TEST_F(HeroStates, TheGirlHasHerOwnSheetsAndRainbows) {
   Load(OpenMap(20, 14), 10, 12);
   Sprite* girlStand = GetGraph()->GetSprite("girl_ss", 4, 4);
   EXPECT_EQ(hero->sprite_stand, girlStand);
-  EXPECT_NE(hero->sprite_stand, boyStand);
+  EXPECT_TRUE(PixelsOf(hero->sprite_stand->GetImage()) != boyStand) << "the girl's own standing sheet";
   girlStand->Release();
   Surface* girlRainbow = GetGraph()->GetSurface("s0000", true);
   EXPECT_EQ(RainbowFrames[0], girlRainbow);
+  EXPECT_TRUE(PixelsOf(RainbowFrames[0]) != boyRainbow) << "her own rainbow";
   girlRainbow->Release();
   Step(kFire);
   ASSERT_EQ(RainbowList.Size(), 1u);

@@ -204,8 +204,6 @@ TEST(RainbowGeometry, HeightPushOutAndTheGrowingArcTouch) {
   // A bonus of radius 16 at the right end (x 464) and at the left end (x 336), against the grown part: a
   // quarter of the diameter (40 pixels) per growth frame, from the end it was thrown from.
   Rainbow* arc = &rainbow;
-  GameRect unusedView{};
-  (void)unusedView;
   struct Touch {
     int dir, frame;
     float bonusX;

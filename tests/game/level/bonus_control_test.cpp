@@ -145,14 +145,39 @@ TEST_F(GameTest, TheDialogBackdropIsTheFadedSceneWithTheFadedPanelBelow) {
   Surface* backdrop = GetGraph()->NewSurface(640, 480);
   ASSERT_NE(backdrop, nullptr);
   backdrop->Fill(0, 0, 0);
+  // The scene as play shows it; then the screen spoilt, as a window drawn over it would leave it: the backdrop
+  // is the scene drawn afresh and faded, with the panel faded below it.
+  ASSERT_NE(GetGraph()->GetMainTiles(), nullptr);
+  GetGraph()->GetMainTiles()->InvalidateAll();
+  game->Draw();
+  Surface* screen = display->GetScreen();
+  Rect view;
+  display->GetViewRect(&view);
+  const uint32_t width = uint32_t(view.right - view.left), height = uint32_t(view.bottom - view.top);
+  Surface* scene = GetGraph()->NewSurface(width, height);
+  Surface* fadedScene = GetGraph()->NewSurface(width, height);
+  Surface* fadedPanel = GetGraph()->NewSurface(game->panel_surface->GetWidth(), game->panel_surface->GetHeight());
+  ASSERT_TRUE(scene && fadedScene && fadedPanel);
+  scene->Blt(0, 0, screen, &view, false);
+  ASSERT_TRUE(display->MakeFaded(fadedScene, scene, nullptr));
+  ASSERT_TRUE(display->MakeFaded(fadedPanel, game->panel_surface, nullptr));
+  screen->Fill(255, 0, 255);
   ASSERT_TRUE(game->DrawToSurface(backdrop));
-  int lit = 0;
-  for (int y = 0; y < 480; y += 16)
-    for (int x = 0; x < 640; x += 16) lit += backdrop->GetPixel(x, y) != 0;
-  EXPECT_GT(lit, 40 * 30 / 2);
-  // The panel's picture, faded, fills the rows under the view.
-  uint32_t panelHeight = game->panel_surface->GetHeight();
-  EXPECT_NE(backdrop->GetPixel(320, int(480 - panelHeight / 2)), 0);
+  int wrong = 0, lit = 0;
+  for (uint32_t y = 0; y < height; ++y)
+    for (uint32_t x = 0; x < width; ++x) {
+      wrong += backdrop->GetPixel(int(x), int(y)) != fadedScene->GetPixel(int(x), int(y));
+      lit += backdrop->GetPixel(int(x), int(y)) != 0;
+    }
+  EXPECT_EQ(wrong, 0) << "the scene drawn afresh and faded, not the spoilt screen";
+  EXPECT_GT(lit, int(width * height / 2));
+  const int panelTop = 480 - int(fadedPanel->GetHeight());
+  wrong = 0;
+  for (int y = 0; y < int(fadedPanel->GetHeight()); ++y)
+    for (int x = 0; x < int(fadedPanel->GetWidth()); ++x)
+      wrong += backdrop->GetPixel(x, panelTop + y) != fadedPanel->GetPixel(x, y);
+  EXPECT_EQ(wrong, 0) << "the panel, faded, in the rows under the view";
+  for (Surface* surface : {scene, fadedScene, fadedPanel}) surface->Release();
   backdrop->Release();
 }
 

@@ -81,6 +81,30 @@ TEST_F(InfoPanel, TheScoreHasEightDigitsAndTheKillsFiveAndTheLivesFieldIsEmptyBe
   Shot("panel_score_kills_lives.bmp");
 }
 
+// In a window the panel costs a frame only one call in four: the calls between leave it as it was, so a new
+// score shows on the fourth call; a forced call redraws it whenever it comes.
+TEST_F(InfoPanel, WindowedThePanelIsRedrawnOnEveryFourthCallAndOnEveryForcedCall) {
+  ASSERT_FALSE(display->IsFullScreen());
+  int call = 0;
+  while (call < 4 && !game->DrawInfoPanel(false)) ++call;
+  ASSERT_LT(call, 4) << "one of four calls draws";
+  auto scoreShown = [&] { return Pixels(21, 32, 8 * digit, height); };
+  std::vector<bool> drawn, changed;
+  for (int i = 1; i <= 8; ++i) {
+    game->score = 11111 * i;
+    std::vector<uint16_t> before = scoreShown();
+    drawn.push_back(game->DrawInfoPanel(false));
+    changed.push_back(scoreShown() != before);
+  }
+  const std::vector<bool> everyFourth = {false, false, false, true, false, false, false, true};
+  EXPECT_EQ(drawn, everyFourth);
+  EXPECT_EQ(changed, everyFourth);
+  game->score = 4321;
+  std::vector<uint16_t> before = scoreShown();
+  EXPECT_TRUE(game->DrawInfoPanel(true));
+  EXPECT_NE(scoreShown(), before) << "forced, between the fourth calls";
+}
+
 TEST_F(InfoPanel, TheKillsAreRedInTheOddHalfSecondsOfTheirBlink) {
   game->hero_params->kills = 100;
   struct Case {

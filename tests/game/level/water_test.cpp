@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "base/framework/fast_math.h"
 #include "base/qv/game/effects/bubble.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/object_manager.h"
@@ -117,6 +118,52 @@ TEST_F(Water, WithoutAHeightTheWaterStartsTwoHundredPixelsBelowTheHeroAndTheFloo
     game->water_speed = 0;
     Frame(kStep);
     EXPECT_NEAR(Volume("flood"), c.volume, 1) << c.distance;
+  }
+}
+
+// Once the goal is reached the countdown goes on, but the water neither starts nor rises, nothing drowns in it,
+// and what had risen stays drawn until the level ends.
+TEST_F(Water, AtTheGoalTheCountdownGoesOnButTheWaterNeitherStartsNorRisesNorDrownsAndStaysDrawn) {
+  struct Case {
+    const char* name;
+    bool flooding;  // the goal is reached during the flood, the line above the hero and the monster
+  } cases[] = {{"reached while counting down", false}, {"reached in the flood", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayWater(c.flooding ? "wait_start=0.1\nheight=32\nspeed=40\n" : "wait_start=1\nheight=32\nspeed=40\n",
+              Block("monster", 15, 12, "dir=left\n"));
+    Hero* hero = TheHero();
+    Monster* monster = Find("monster");
+    ASSERT_TRUE(hero && monster);
+    if (c.flooding) {
+      for (int i = 0; i < 50 && game->state != GS_FLOOD; ++i) Frame(kStep);
+      ASSERT_EQ(game->state, GS_FLOOD);
+      game->water_height = static_cast<float>(game->world_height) - hero->y + 48;
+    }
+    const int floods = Plays("flood");
+    const float height = game->water_height, wait = game->wait_start;
+    game->state = GS_GOAL;
+    game->goal_timer = 10;
+    Frames(75);
+    ASSERT_EQ(game->state, GS_GOAL);
+    EXPECT_NEAR(game->wait_start, wait - 1.5f, 0.05f) << "the countdown goes on";
+    EXPECT_EQ(game->water_height, height) << "the water does not rise";
+    EXPECT_EQ(Plays("flood"), floods) << "nor does a flood start";
+    EXPECT_FALSE(hero->IsDying());
+    EXPECT_NE(monster->status, MONSTER_KILLED);
+    if (!c.flooding) continue;
+    // The water over the hero, drawn, against the same view without it.
+    Render();
+    Shot("water_at_the_goal.bmp");
+    Surface* screen = display->GetScreen();
+    const int x = TruncToInt(hero->x), y = TruncToInt(hero->y) + 20;
+    std::vector<uint16_t> withWater;
+    for (int dx = -40; dx < 40; ++dx) withWater.push_back(screen->GetPixel(x + dx, y));
+    game->water_height = 0;
+    Render();
+    std::vector<uint16_t> without;
+    for (int dx = -40; dx < 40; ++dx) without.push_back(screen->GetPixel(x + dx, y));
+    EXPECT_NE(withWater, without) << "the water stays drawn";
   }
 }
 

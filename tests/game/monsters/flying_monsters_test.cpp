@@ -6,9 +6,12 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
 
 #include "base/directdrawgraph/sprite.h"
 #include "base/qv/game/level/game_main.h"
+#include "game/monsters/drawn_frames.h"
 #include "game/monsters/watched_play.h"
 
 namespace {
@@ -326,6 +329,33 @@ TEST_F(Flyers, ACargoEndedWhileCarriedLeavesItsCarrierFlyingOnWithNothingUntilTh
   }
 }
 
+namespace {
+
+// The pictures each flyer shows.
+const FacingFrames kPlainFlight = {Cycle("fly", DrawKind::kPlain, {3, 2, 1, 0, 1, 2}),
+                             Cycle("fly", DrawKind::kPlain, {8, 9, 10, 11, 10, 9}),
+                             Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
+const FacingFrames kBomberFlight = {Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3}), Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3}),
+                              Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
+const FacingFrames kCarrierFlight = {Cycle("fly", DrawKind::kAlphaMap, {3, 2, 1, 0, 1, 2}),
+                               Cycle("fly", DrawKind::kAlphaMap, {8, 9, 10, 11, 10, 9}),
+                               Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
+const FramesByName kFlights = {
+    {"monster_flight", kPlainFlight},
+    {"bee", kPlainFlight},
+    {"monster_bird", kPlainFlight},
+    {"gull", kPlainFlight},
+    {"monster_bug",
+     {Cycle("fly", DrawKind::kPlain, {7, 6, 5, 4, 5, 6}), Cycle("fly", DrawKind::kPlain, {16, 17, 18, 19, 18, 17}),
+      Cycle("fly", DrawKind::kGray, {8, 9, 10, 11})}},
+    {"bomber_scull", kBomberFlight},
+    {"bomber_met", kBomberFlight},
+    {"parrot", kCarrierFlight},
+    {"angel", kCarrierFlight},
+};
+
+}  // namespace
+
 TEST_F(Flyers, ShotsOfEachWorldsFlyersFlyingAndDying) {
   struct World {
     const char* name;
@@ -337,6 +367,7 @@ TEST_F(Flyers, ShotsOfEachWorldsFlyersFlyingAndDying) {
       {"egypt", {"bomber_scull", "bomber_met"}},
       {"caramel", {"angel", "angel_milk"}},
   };
+  std::set<std::string> checked;
   for (const World& world : worlds) {
     SCOPED_TRACE(world.name);
     std::string blocks;
@@ -346,13 +377,37 @@ TEST_F(Flyers, ShotsOfEachWorldsFlyersFlyingAndDying) {
       tile += 3.5f;
     }
     Play(world.name, OpenMap(20, 14), blocks, 18, 12);
+    std::map<Monster*, DrawLog> logs;
     for (GameObject* object : ObjectList)
-      if (Monster* monster = dynamic_cast<Monster*>(object)) CalmHomeLeft(monster);
+      if (Monster* monster = dynamic_cast<Monster*>(object)) {
+        CalmHomeLeft(monster);
+        Note(monster->sprite, "fly", &logs[monster]);
+      }
     Frames(15);
     Shot(std::string("flyers_flying_") + world.name + ".bmp");
+    for (auto& [monster, log] : logs) {
+      auto found = kFlights.find(monster->name.CStr());
+      if (found == kFlights.end()) continue;
+      SCOPED_TRACE(monster->name.CStr());
+      checked.insert(found->first);
+      const int dir = monster->dir;
+      EXPECT_TRUE(GoesRound(WalkShown(monster, 1, 3, &log), found->second.left)) << "facing left";
+      EXPECT_TRUE(GoesRound(WalkShown(monster, 2, 3, &log), found->second.right)) << "facing right";
+      if (auto* bug = dynamic_cast<MonsterBug*>(monster)) {
+        // On the ground between flights it walks on rows of its own.
+        bug->flying = false;
+        EXPECT_TRUE(GoesRound(WalkShown(bug, 1, 3, &log), Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3})));
+        EXPECT_TRUE(GoesRound(WalkShown(bug, 2, 3, &log), Cycle("fly", DrawKind::kPlain, {15, 14, 13, 12})));
+        bug->flying = true;
+      }
+      monster->dir = dir;
+    }
     // Each one hit: the grey death arcs, the cargo's explosions in the air.
+    for (auto& entry : logs) entry.second.clear();
     KillEvery();
     Frames(10);
     Shot(std::string("flyers_dying_") + world.name + ".bmp");
+    ExpectOnlyDyingFrames(logs, kFlights);
   }
+  for (const auto& entry : kFlights) EXPECT_TRUE(checked.count(entry.first)) << entry.first << " was not drawn";
 }

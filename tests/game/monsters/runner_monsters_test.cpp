@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <set>
 
 #include "base/directdrawgraph/sprite.h"
 #include "base/qv/game/level/game_main.h"
+#include "game/monsters/drawn_frames.h"
 #include "game/monsters/watched_play.h"
 
 namespace {
@@ -224,6 +227,28 @@ TEST_F(Runners, AMonkeyOutOfViewStillShootsButSilently) {
   EXPECT_EQ(util.sounds.CountOf(monkey->shot_sound.handle), 0);
 }
 
+namespace {
+
+// The walk of a runner across its two half-sheets, and the caramel monster's across its four: facing right the
+// frames run backwards in pairs on the sheets' right halves.
+DrawLog Sheets(std::initializer_list<std::pair<const char*, uint32_t>> frames) {
+  DrawLog log;
+  for (const auto& [sheet, frame] : frames) log.push_back({sheet, DrawKind::kPlain, frame});
+  return log;
+}
+const DrawLog kRunnerLeft = Sheets({{"run1", 0}, {"run1", 1}, {"run1", 2}, {"run1", 3},
+                                    {"run2", 0}, {"run2", 1}, {"run2", 2}, {"run2", 3}});
+const DrawLog kRunnerRight = Sheets({{"run2", 6}, {"run2", 7}, {"run2", 4}, {"run2", 5},
+                                     {"run1", 6}, {"run1", 7}, {"run1", 4}, {"run1", 5}});
+const DrawLog kCaramelLeft = Sheets({{"run1", 0}, {"run1", 1}, {"run1", 2}, {"run1", 3}, {"run2", 0}, {"run2", 1},
+                                     {"run2", 2}, {"run2", 3}, {"run3", 0}, {"run3", 1}, {"run3", 2}, {"run3", 3},
+                                     {"run4", 0}, {"run4", 1}, {"run4", 2}, {"run4", 3}});
+const DrawLog kCaramelRight = Sheets({{"run4", 6}, {"run4", 7}, {"run4", 4}, {"run4", 5}, {"run3", 6}, {"run3", 7},
+                                      {"run3", 4}, {"run3", 5}, {"run2", 6}, {"run2", 7}, {"run2", 4}, {"run2", 5},
+                                      {"run1", 6}, {"run1", 7}, {"run1", 4}, {"run1", 5}});
+
+}  // namespace
+
 TEST_F(Runners, ShotsOfEachWorldsRunnersRunningAndDying) {
   struct World {
     const char* name;
@@ -234,6 +259,7 @@ TEST_F(Runners, ShotsOfEachWorldsRunnersRunningAndDying) {
       {"piratic", {"seaman", "monkey"}},
       {"caramel", {"caramel"}},
   };
+  std::set<std::string> checked;
   for (const World& world : worlds) {
     SCOPED_TRACE(world.name);
     std::string blocks;
@@ -245,15 +271,44 @@ TEST_F(Runners, ShotsOfEachWorldsRunnersRunningAndDying) {
     Play(world.name, OpenMap(20, 14), blocks, 18, 12);
     // Beside them in the pirates' world a fort's seaworm, still see-through.
     if (std::string(world.name) == "piratic") SpawnMonster<MonsterSeaworm>(16, "seaman", 12 * 32.0f, kGround);
+    std::map<MonsterRunner*, DrawLog> logs;
     for (GameObject* object : ObjectList)
       if (Monster* monster = dynamic_cast<Monster*>(object)) {
         Calm(monster);
         monster->start_x = 2000;
+        auto* runner = dynamic_cast<MonsterRunner*>(monster);
+        if (!runner || runner->IsTranslucent()) continue;
+        DrawLog* log = &logs[runner];
+        Note(runner->sprite, "run1", log);
+        Note(runner->run2, "run2", log);
+        Note(runner->death_sheet, "death", log);
+        if (auto* caramel = dynamic_cast<MonsterCaramel*>(runner)) {
+          // Its first two walking sheets are the runner's own.
+          caramel->run_sheets[0] = caramel->sprite;
+          caramel->run_sheets[1] = caramel->run2;
+          Note(caramel->run_sheets[2], "run3", log);
+          Note(caramel->run_sheets[3], "run4", log);
+        }
       }
     Frames(15);
     Shot(std::string("runners_running_") + world.name + ".bmp");
+    for (auto& [runner, log] : logs) {
+      SCOPED_TRACE(runner->name.CStr());
+      checked.insert(runner->name.CStr());
+      const bool caramel = dynamic_cast<MonsterCaramel*>(runner) != nullptr;
+      EXPECT_TRUE(GoesRound(WalkShown(runner, 1, 6, &log), caramel ? kCaramelLeft : kRunnerLeft)) << "facing left";
+      EXPECT_TRUE(GoesRound(WalkShown(runner, 2, 6, &log), caramel ? kCaramelRight : kRunnerRight)) << "facing right";
+      runner->dir = 2;
+      log.clear();
+    }
     KillEvery<MonsterRunner>();
     Frames(10);
     Shot(std::string("runners_dying_") + world.name + ".bmp");
+    for (auto& [runner, log] : logs) {
+      SCOPED_TRACE(runner->name.CStr());
+      ASSERT_FALSE(log.empty()) << "drawn while dying";
+      EXPECT_TRUE(AllAmong(log, Cycle("death", DrawKind::kGray, {0, 1, 2, 3})));
+    }
   }
+  EXPECT_EQ(checked, (std::set<std::string>{"golem", "mummy", "seaman", "monkey", "caramel"}));
 }

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
 #include "base/qv/game/level/game_main.h"
+#include "base/qv/game/monsters/shooting_monsters.h"
+#include "game/monsters/drawn_frames.h"
 #include "game/monsters/monster_fixture.h"
 
 namespace {
@@ -212,6 +215,40 @@ TEST_F(MonsterTypes, AFortTakesThreeHitsBecomesARuinReleasesOneSeawormAndNeverHu
   EXPECT_EQ(hero->status == HS_DYING || hero->status == HS_DEATH, false) << "touching the fort never hurts";
 }
 
+namespace {
+
+// The pictures each walker shows.
+const DrawKind kPlain = DrawKind::kPlain, kGray = DrawKind::kGray, kAlphaMap = DrawKind::kAlphaMap;
+const FacingFrames kBaseWalk = {Cycle("walk", kAlphaMap, {3, 2, 1, 0, 1, 2}), Cycle("walk", kAlphaMap, {8, 9, 10, 11, 10, 9}),
+                        Cycle("walk", kGray, {4, 5, 6, 7})};
+const FacingFrames kSpiderWalk = {Cycle("walk", kPlain, {3, 2, 1, 0, 1, 2}), Cycle("walk", kPlain, {11, 10, 9, 8, 9, 10}),
+                          Cycle("walk", kGray, {4, 5, 6, 7})};
+const FramesByName kWalks = {
+    {"monster", kBaseWalk},
+    {"evil_cpillar", kBaseWalk},
+    {"cpillar", kBaseWalk},
+    {"gum", kBaseWalk},
+    {"amoeba", kBaseWalk},
+    {"monster_spider", kSpiderWalk},
+    {"bear", kSpiderWalk},
+    {"scarab",
+     {Cycle("walk", kPlain, {0, 1, 2, 3}), Cycle("walk", kPlain, {11, 10, 9, 8}), Cycle("walk", kGray, {4, 5, 6, 7})}},
+    {"mouse",
+     {Cycle("walk", kPlain, {0, 1, 2, 3, 4, 5, 6, 7}), Cycle("walk", kPlain, {19, 18, 17, 16, 15, 14, 13, 12}),
+      Cycle("walk", kGray, {8, 9, 10, 11})}},
+    {"mm",
+     {Cycle("walk", kPlain, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+      Cycle("walk", kPlain, {28, 29, 30, 31, 24, 25, 26, 27, 20, 21, 22, 23, 16, 17, 18, 19}),
+      Cycle("death", kGray, {0, 1, 2, 3})}},
+    {"gun",
+     {Cycle("walk", kPlain, {0, 1, 2, 3}), Cycle("walk", kPlain, {15, 14, 13, 12}), Cycle("walk", kGray, {4, 5, 6, 7})}},
+    {"caramel_head",
+     {Cycle("walk", kPlain, {0, 1, 2, 3, 4, 5, 6, 7, 8}), Cycle("walk", kPlain, {15, 14, 13, 12, 11, 10, 9, 8, 7}),
+      Cycle("walk", kPlain, {0})}},
+};
+
+}  // namespace
+
 TEST_F(MonsterTypes, ShotsOfEachWorldsMonstersWalkingAndDying) {
   struct World {
     const char* name;
@@ -223,6 +260,7 @@ TEST_F(MonsterTypes, ShotsOfEachWorldsMonstersWalkingAndDying) {
       {"egypt", {"scarab", "amoeba", "fierball", "scull_bomb", "fierball_splinters"}},
       {"caramel", {"mm", "gum", "bear", "caramel_head", "angel_milk_drops"}},
   };
+  std::set<std::string> checked;
   for (const World& world : worlds) {
     SCOPED_TRACE(world.name);
     std::string blocks;
@@ -235,13 +273,42 @@ TEST_F(MonsterTypes, ShotsOfEachWorldsMonstersWalkingAndDying) {
       tile += std::string(type) == "fort" ? 4 : 3;
     }
     Play(world.name, OpenMap(20, 14), blocks, 18, 12);
+    std::map<Monster*, DrawLog> logs;
+    for (GameObject* object : ObjectList)
+      if (Monster* monster = dynamic_cast<Monster*>(object)) {
+        Note(monster->sprite, "walk", &logs[monster]);
+        if (auto* mm = dynamic_cast<MonsterMm*>(monster)) Note(mm->death_sprite, "death", &logs[monster]);
+      }
     Frames(15);
     Shot(std::string("monsters_walking_") + world.name + ".bmp");
+    for (auto& [monster, log] : logs) {
+      auto found = kWalks.find(monster->name.CStr());
+      if (found == kWalks.end()) continue;
+      SCOPED_TRACE(monster->name.CStr());
+      checked.insert(found->first);
+      EXPECT_TRUE(GoesRound(WalkShown(monster, 1, 3, &log), found->second.left)) << "facing left";
+      EXPECT_TRUE(GoesRound(WalkShown(monster, 2, 3, &log), found->second.right)) << "facing right";
+      monster->dir = 2;
+    }
+    // The gun's pause to fire, facing right: frames 19 down to 15, then it walks on.
+    if (MonsterGun* gun = Find<MonsterGun>("gun")) {
+      logs[gun].clear();
+      gun->saved_status = gun->status;
+      gun->status = MONSTER_FIRING;
+      gun->fire_timer = 2;
+      Frames(105);
+      DrawLog shown = Distinct(logs[gun]);
+      shown.resize(std::min<size_t>(shown.size(), 5));
+      EXPECT_EQ(shown, Cycle("walk", DrawKind::kPlain, {19, 18, 17, 16, 15}));
+    }
     // Each one killed: the death arc's grey dying frames (hits make splinters; the victims are listed first).
+    for (auto& entry : logs) entry.second.clear();
     KillEvery();
     Frames(12);
     Shot(std::string("monsters_dying_") + world.name + ".bmp");
+    ExpectOnlyDyingFrames(logs, kWalks);
   }
+  for (const auto& entry : kWalks) EXPECT_TRUE(checked.count(entry.first)) << entry.first << " was not drawn";
 }
 
 TEST_F(MonsterTypes, ASaveInMidFightLoadsBackToTheSamePositionsAfterAHundredSteps) {
