@@ -304,8 +304,8 @@ double MusicLevelAfterwards(const std::string& keys) {
   Install();
   WriteTestFile("run.txt", std::string(kSkipIntro) + "at 12 key f4 press\nat 14 key down press\n" + keys +
                                "at 28 shot s/moved.bmp\nat 30 key esc press\nat 400 quit\n");
-  const std::string run = "rm -f s/moved.bmp out.raw mark.txt; " TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")
-                          " SDL_DISKAUDIODELAY=1 TOFFEEDEN_SCRIPT=run.txt"
+  const std::string run = "rm -f s/moved.bmp out.raw mark.txt; " TOFFEEDEN_NO_DISPLAY_FAST_DISK_AUDIO_ENV("out.raw")
+                          " TOFFEEDEN_SCRIPT=run.txt"
                           " ./toffeeden 2>stderr.txt & pid=$!;"
                           " while [ ! -e s/moved.bmp ] && kill -0 $pid 2>/dev/null; do sleep 0.001; done;"
                           " stat -c %s out.raw >mark.txt; wait $pid";

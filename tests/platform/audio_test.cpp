@@ -221,7 +221,9 @@ TEST_F(DiskAudio, ReplayingASoundRestartsItAndLeavesOthersAlone) {
 }
 
 TEST_F(DiskAudio, PauseHoldsEverySoundUntilStart) {
-  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 1.0));
+  // Long enough that the sound started in the pause still plays when read, however slowly this thread runs
+  // against the driver.
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 5.0));
   AudioHandle playing = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   AudioHandle later = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   ASSERT_TRUE(StreamPlay(playing, true, 0));

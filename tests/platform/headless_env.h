@@ -7,3 +7,5 @@
 #define TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV(file) TOFFEEDEN_NO_DISPLAY_ENV " SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" file
 // A video driver that does not exist and no display to fall back to: the window system cannot be reached.
 #define TOFFEEDEN_UNREACHABLE_DISPLAY_ENV "SDL_VIDEODRIVER=no-such-driver DISPLAY= WAYLAND_DISPLAY="
+// The same, with the disk driver waiting 1 ms a buffer: it writes far ahead of real time, on its own clock.
+#define TOFFEEDEN_NO_DISPLAY_FAST_DISK_AUDIO_ENV(file) TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV(file) " SDL_DISKAUDIODELAY=1"

@@ -189,7 +189,9 @@ TEST_F(GameTest, OversizedLevelAndSaveTextsAndMapsOfTooManyCellsAreRefused) {
     game->EndGame();
     WriteTestFile("data/levels/01.lev", c.text);
     EXPECT_EQ(game->NewGame(), c.loads) << c.what;
-    if (!c.loads) EXPECT_EQ(game->state, GS_GAME_OVER_START) << c.what;
+    if (!c.loads) {
+      EXPECT_EQ(game->state, GS_GAME_OVER_START) << c.what;
+    }
   }
   // The exact bound on the area, which no level played comes near.
   EXPECT_TRUE(IsPlayableLevel(PropertyFile(MiniString((blocks + "#\n" + map(512, 512) + "#\n]\n").c_str()))));
