@@ -71,8 +71,25 @@ int RunInChild(const std::string& name, int (*runOneTest)()) {
 
 std::string Ending(int status) {
   if (WIFSIGNALED(status)) return " (ended by signal " + std::to_string(WTERMSIG(status)) + ")";
-  if (WIFEXITED(status) && WEXITSTATUS(status) != 1) return " (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 1)
+    return " (exit status " + std::to_string(WEXITSTATUS(status)) + ")";
   return "";
+}
+
+std::string Tests(size_t count) { return std::to_string(count) + (count == 1 ? " test" : " tests"); }
+
+// Runs one test in a child process; false with the reason when it fails, crashes or cannot start.
+bool PassesInItsOwnProcess(const std::string& name, int (*runOneTest)(), std::string* ending) {
+  fflush(nullptr);
+  pid_t child = fork();
+  if (child == 0) exit(RunInChild(name, runOneTest));
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    *ending = " (could not run a process for it)";
+    return false;
+  }
+  *ending = Ending(status);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -82,40 +99,38 @@ int RunEachTestInItsOwnProcess(int (*runOneTest)()) {
   const std::string output = GTEST_FLAG_GET(output);
   GTEST_FLAG_SET(output, "");
   std::vector<std::string> names = SelectedTests();
-  if (names.size() <= 1) {
+  const int rounds = GTEST_FLAG_GET(repeat);
+  if (names.empty() || (names.size() == 1 && rounds == 1)) {
     GTEST_FLAG_SET(output, output);
     return runOneTest();
   }
-  printf("[==========] Running %zu tests, each in a process of its own: they share objects made once per process.\n",
-         names.size());
-  printf("[   NOTE   ] To keep a test in this process (for a debugger), select it alone with --gtest_filter=Suite.Name.\n");
-  if (!output.empty()) printf("[   NOTE   ] --gtest_output is written only for a single test; CTest runs one at a time.\n");
-  if (GTEST_FLAG_GET(shuffle)) {
-    int seed = GTEST_FLAG_GET(random_seed);
-    if (seed == 0) seed = static_cast<int>(time(nullptr) % 99999) + 1;
-    printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
-    std::shuffle(names.begin(), names.end(), std::mt19937(static_cast<unsigned>(seed)));
-  }
+  printf("[==========] Running %s, each in a process of its own: they share objects made once per process.\n",
+         Tests(names.size()).c_str());
+  printf("[   NOTE   ] To keep a test in this process (for a debugger), select it alone with --gtest_filter.\n");
+  if (!output.empty()) printf("[   NOTE   ] --gtest_output is written only when one test runs in this process.\n");
+  // Each round runs every test in a fresh process, as a repeated run under CTest would.
+  GTEST_FLAG_SET(repeat, 1);
+  int seed = GTEST_FLAG_GET(random_seed);
+  if (seed == 0) seed = static_cast<int>(time(nullptr) % 99999) + 1;
+  std::mt19937 order(static_cast<unsigned>(seed));
+  if (GTEST_FLAG_GET(shuffle)) printf("Note: Randomizing tests' orders with a seed of %d .\n", seed);
   std::vector<std::string> failed;
-  for (const std::string& name : names) {
-    fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0) exit(RunInChild(name, runOneTest));
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) {
-      printf("[  FAILED  ] %s (could not run a process for it)\n", name.c_str());
-      failed.push_back(name);
-      continue;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      failed.push_back(name + Ending(status));
-      if (WIFSIGNALED(status)) printf("[  FAILED  ] %s%s\n", name.c_str(), Ending(status).c_str());
+  size_t ran = 0;
+  for (int round = 1; rounds < 0 || round <= rounds; ++round) {
+    if (rounds != 1) printf("\nRepeating all tests (iteration %d) . . .\n\n", round);
+    if (GTEST_FLAG_GET(shuffle)) std::shuffle(names.begin(), names.end(), order);
+    for (const std::string& name : names) {
+      ++ran;
+      std::string ending;
+      if (PassesInItsOwnProcess(name, runOneTest, &ending)) continue;
+      failed.push_back(name + ending);
+      if (!ending.empty()) printf("[  FAILED  ] %s%s\n", name.c_str(), ending.c_str());
     }
   }
-  printf("[==========] %zu tests ran.\n", names.size());
-  printf("[  PASSED  ] %zu tests.\n", names.size() - failed.size());
+  printf("[==========] %s ran.\n", Tests(ran).c_str());
+  printf("[  PASSED  ] %s.\n", Tests(ran - failed.size()).c_str());
   if (failed.empty()) return 0;
-  printf("[  FAILED  ] %zu tests, listed below:\n", failed.size());
+  printf("[  FAILED  ] %s, listed below:\n", Tests(failed.size()).c_str());
   for (const std::string& name : failed) printf("[  FAILED  ] %s\n", name.c_str());
   return 1;
 }
