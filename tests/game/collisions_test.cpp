@@ -60,7 +60,13 @@ std::vector<uint32_t> ContactIds(const GameObject* object) {
 
 }  // namespace
 
-using Collisions = ObjectTest;
+class Collisions : public ObjectTest {
+ protected:
+  void SetUp() override {
+    ObjectTest::SetUp();
+    Calls().clear();
+  }
+};
 
 TEST_F(Collisions, TheFirstObjectFillsTheTablesWithTheRegisteredPairsOnly) {
   for (uint32_t a = 0; a < GO_TYPE_COUNT; ++a)

@@ -74,7 +74,14 @@ inline bool ReadTestView(GameRect* view) {
 // Every test ends with every object deleted, so the leak checker sees only real leaks.
 class ObjectTest : public testing::Test {
  protected:
-  void SetUp() override { SetViewRectReader(ReadTestView); }
+  // Each test starts as the first of its process would, whatever ran before it.
+  void SetUp() override {
+    ResetObjectModule();
+    Events().clear();
+    Deletions() = 0;
+    TestView() = GameRect{0, 0, 640, 413};
+    SetViewRectReader(ReadTestView);
+  }
   void TearDown() override {
     DeleteAllObjects();
     SetViewRectReader(nullptr);

@@ -82,16 +82,33 @@ TEST_F(Generators, ChildrenOutliveTheirGeneratorAndNoOneIsDeletedTwice) {
 }
 
 TEST_F(Generators, AGeneratorIsNotToldOfItsOwnEnd) {
-  struct Listening : TestGen {
-    std::vector<GameObject*>* log = nullptr;
+  // The generator's own overrides are gone by the time its end is announced, so an older generator watches: when it
+  // hears of the end, the dying one must have left the list already. A dying one still listed is taken out, so the
+  // announcement never reaches what is left of it.
+  struct Witness : TestGen {
+    int endsHeard = 0;
+    bool dyingOneStillListed = false;
+    GameObject* dying = nullptr;
     bool OnObjectRemoved(GameObject* object) override {
-      log->push_back(object);
+      if (object == dying) {
+        ++endsHeard;
+        for (GameObjectGen** entry = GeneratorList.begin(); entry != GeneratorList.end(); ++entry)
+          if (*entry == object) {
+            dyingOneStillListed = true;
+            GeneratorList.Erase(entry);
+            break;
+          }
+      }
       return TestGen::OnObjectRemoved(object);
     }
   };
-  static std::vector<GameObject*> log;
-  Listening* gen = new Listening();
-  gen->log = &log;
+  Witness* witness = new Witness();
+  TestGen* gen = new TestGen();
+  ASSERT_EQ(GeneratorList.Size(), 2u);
+  witness->dying = gen;
   delete gen;
-  EXPECT_TRUE(log.empty()) << "it left the generator list before the object's end was announced";
+  witness->dying = nullptr;
+  EXPECT_EQ(witness->endsHeard, 1) << "the other generators hear of it as of any object";
+  EXPECT_FALSE(witness->dyingOneStillListed) << "it left the generator list before its end was announced";
+  EXPECT_EQ(GeneratorList.Size(), 1u);
 }

@@ -60,6 +60,15 @@ GameObject::GameObject(const PropertyBlock& block) {
   name = block.Name();
 }
 
+void ResetObjectModule() {
+  GoIdCounter = 1;
+  FrameTime = 0.001f;
+  FrameStep = 0;
+  ViewRect = GameRect{0, 0, 0, 0};
+  ClearCollisionTables(CollisionTests, CollisionResponses);
+  collisionTablesFilled = false;
+}
+
 GameObject::~GameObject() {
   NotifyGeneratorsOfRemoval(this);
   UnlinkFromObjectList(this);

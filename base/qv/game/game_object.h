@@ -77,3 +77,8 @@ class GameObject {
   uint32_t draw_priority = 10000;  // lower is drawn first
   float phase = 0;                 // animation phase in 0..10
 };
+
+// Test support: the object model as its initialisers left it (the id count, the frame time and the view from the
+// start, both collision tables empty until the next object fills them), so tests sharing one process each start
+// there. Call with no object alive.
+void ResetObjectModule();

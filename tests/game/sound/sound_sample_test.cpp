@@ -50,6 +50,7 @@ class PositionalSound : public testing::Test {
   void TearDown() override {
     SetGameServiceReaders(nullptr, nullptr);
     gameUtil = nullptr;
+    SetSoundListener(0, 0);
   }
   RecordingUtil util;
 };
