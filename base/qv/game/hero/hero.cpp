@@ -92,7 +92,8 @@ bool Hero::Update() {
   UpdateModes();
   balls.centre_x = x;
   balls.centre_y = y;
-  balls.Rotate(moved || facing == 2);
+  // Going right, or facing right while not going left: the step's own direction, not whether it moved.
+  balls.Rotate(dir == 2 || (dir != 1 && facing != 1));
   game->CheckLevelGoal(x, y);
 
   if (invulnerable && mode != 5 && GameClock - state_time > revive_invulnerability) {
