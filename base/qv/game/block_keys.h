@@ -6,6 +6,8 @@ class PropertyBlock;
 
 // A decimal number; one without a usable (finite) number reads as 0.
 bool ReadFloatKey(const PropertyBlock& block, const char* key, float* field);
-// A decimal integer, 32-bit; the unsigned form keeps the bits of a negative value.
+// A decimal integer, 32-bit, saturated.
 bool ReadIntKey(const PropertyBlock& block, const char* key, int* field);
+// A key the game writes unsigned: read back as the same 32 bits, whether the field is signed or not.
+bool ReadIntBitsKey(const PropertyBlock& block, const char* key, int* field);
 bool ReadUIntKey(const PropertyBlock& block, const char* key, uint32_t* field);
