@@ -131,25 +131,23 @@ void MonsterUpdatePass(benchmark::State& state) {
 }
 BENCHMARK(MonsterUpdatePass)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
+Walker* StandingStill(GoType kind, float atX, float atY) {
+  Walker* walker = new Walker();
+  walker->go_type = kind;
+  walker->vital_status = VITAL_ACTIVE;
+  walker->speed = 0;
+  walker->x = walker->home = atX;
+  walker->y = atY;
+  return walker;
+}
+
 // Bonuses stacked on one spot share one height, so the sweep's height cut-off never ends a scan; only the
 // hero beside the stack (in reach of the cut-off, out of reach of the circles) has a test with them.
 void StackedBonusPass(benchmark::State& state) {
   SetViewRectReader(ReadView);
   DeleteAllObjects();
-  for (int i = 0; i < state.range(0); ++i) {
-    Walker* bonus = new Walker();
-    bonus->go_type = GO_BONUS;
-    bonus->vital_status = VITAL_ACTIVE;
-    bonus->speed = 0;
-    bonus->x = bonus->home = 320;
-    bonus->y = 2000;
-  }
-  Walker* hero = new Walker();
-  hero->go_type = GO_HERO;
-  hero->vital_status = VITAL_ACTIVE;
-  hero->speed = 0;
-  hero->x = hero->home = 100;
-  hero->y = 2100;
+  for (int i = 0; i < state.range(0); ++i) StandingStill(GO_BONUS, 320, 2000);
+  StandingStill(GO_HERO, 100, 2100);
   UpdateAllObjects(0.016f);
   for (auto _ : state) benchmark::DoNotOptimize(UpdateAllObjects(0.016f));
   DeleteAllObjects();
