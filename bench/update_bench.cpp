@@ -1,6 +1,7 @@
 // One update pass of the object manager (collisions, then every object's update) for levels of 500, 2,000
 // and 8,000 objects, 100 of them in view and touching; prints the median microseconds per pass. Also the
-// same pass over real monsters of the insect and piratic worlds on a tile map, and the deletion of a whole level.
+// same pass over real monsters of the insect and piratic worlds on a tile map, over 20,000 bonuses stacked
+// on one spot beside a hero, and the deletion of a whole level.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -130,6 +131,29 @@ void MonsterUpdatePass(benchmark::State& state) {
 }
 BENCHMARK(MonsterUpdatePass)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
+Walker* StandingStill(GoType kind, float atX, float atY) {
+  Walker* walker = new Walker();
+  walker->go_type = kind;
+  walker->vital_status = VITAL_ACTIVE;
+  walker->speed = 0;
+  walker->x = walker->home = atX;
+  walker->y = atY;
+  return walker;
+}
+
+// Bonuses stacked on one spot share one height, so the sweep's height cut-off never ends a scan; only the
+// hero beside the stack (in reach of the cut-off, out of reach of the circles) has a test with them.
+void StackedBonusPass(benchmark::State& state) {
+  SetViewRectReader(ReadView);
+  DeleteAllObjects();
+  for (int i = 0; i < state.range(0); ++i) StandingStill(GO_BONUS, 320, 2000);
+  StandingStill(GO_HERO, 100, 2100);
+  UpdateAllObjects(0.016f);
+  for (auto _ : state) benchmark::DoNotOptimize(UpdateAllObjects(0.016f));
+  DeleteAllObjects();
+}
+BENCHMARK(StackedBonusPass)->Arg(20000)->Unit(benchmark::kMillisecond)->Repetitions(9);
+
 // Deleting a whole level, as every level change does.
 void DeleteLevel(benchmark::State& state) {
   for (auto _ : state) {
@@ -155,6 +179,8 @@ int main(int argc, char** argv) {
     std::string key = std::string("MonsterUpdatePass/") + size;
     if (reporter.Has(key)) printf("monster-update-us-%s %.2f\n", size, reporter.Time(key));
   }
+  if (reporter.Has("StackedBonusPass/20000"))
+    printf("stacked-bonus-ms-20000 %.3f\n", reporter.Time("StackedBonusPass/20000"));
   for (const char* size : {"500", "8000", "2000"}) {
     std::string key = std::string("UpdatePass/") + size;
     if (reporter.Has(key)) printf("update-us-%s %.2f\n", size, reporter.Time(key));

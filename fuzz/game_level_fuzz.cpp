@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/directdrawgraph/graph.h"
+#include "base/framework/util_impl.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/registry/object_registry.h"
 #include "fuzz_log.h"
@@ -11,7 +12,12 @@
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   DropTheLog();
   InitObjectTypes();
+  // What the program gives the game before play: the engine service and a display (windowless here).
+  static UtilImpl util;
+  GetGraph()->SetUtil(&util);
+  GetGraph()->CreateDisplay(nullptr, 640, 480, false, 16);
   GameImpl* game = GetGameImpl();
+  game->SetUtil(&util);
   game->SetGraph(GetGraph());
   game->Init();
   return 0;

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/common/mini_string.h"
@@ -41,6 +42,13 @@ int TextToInt(const char* text) {
   if (number > INT_MAX) return INT_MAX;
   if (number < INT_MIN) return INT_MIN;
   return static_cast<int>(number);
+}
+
+int TextToIntBits(const char* text) {
+  long long number = strtoll(text, nullptr, 10);
+  if (number > INT_MAX && number <= static_cast<long long>(UINT32_MAX))
+    return static_cast<int>(static_cast<uint32_t>(number));
+  return TextToInt(text);
 }
 
 double TextToDouble(const char* text) {

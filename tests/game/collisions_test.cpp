@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -148,6 +150,57 @@ TEST_F(Collisions, TheSweepTestsEachPairOnceHigherFirstWithinTheCutOff) {
   Calls().clear();
   UpdateAllObjects(0.01f);
   EXPECT_EQ(ContactIds(middle).size(), 2u);
+}
+
+// The pairs a sweep over every later object within the cut-off tests, in its order: what the pass must keep,
+// since the order of the contacts decides play.
+std::vector<std::pair<uint32_t, uint32_t>> EveryLaterObjectSweep() {
+  std::vector<GameObject*> list;
+  for (GameObject* object : ObjectList)
+    if (IsInViewRect(object)) list.push_back(object);
+  std::sort(list.begin(), list.end(), CompareY);
+  std::vector<std::pair<uint32_t, uint32_t>> calls;
+  for (size_t i = 0; i + 1 < list.size(); ++i) {
+    if (list[i]->vital_status != VITAL_ACTIVE) continue;
+    for (size_t j = i + 1; j < list.size(); ++j) {
+      if (list[j]->vital_status != VITAL_ACTIVE) continue;
+      if (list[j]->y - list[i]->y > 200) break;
+      if (CollisionTests[list[i]->go_type][list[j]->go_type]) calls.push_back({list[i]->go_id, list[j]->go_id});
+    }
+  }
+  return calls;
+}
+
+TEST_F(Collisions, ACrowdIsTestedPairByPairInTheOrderOfAFullSweep) {
+  // Many kinds on few heights (piles share one), some asleep, outside the view or dead, and a sparse table
+  // with one-way cells: a pass that skipped a kind's scan out of order would change the calls.
+  std::mt19937 random(7);
+  for (int n = 0; n < 400; ++n) {
+    int vital = random() % 6 == 0 ? VITAL_ASLEEP : VITAL_ACTIVE;
+    TestObject* object = MakeAt(static_cast<float>(random() % 900) - 100, static_cast<float>(random() % 12) * 45,
+                                static_cast<uint32_t>(random() % GO_TYPE_COUNT), vital);
+    if (random() % 50 == 0) QueueRemoval(object);  // fewer than 11, so they wait on the kill list
+  }
+  TouchEverything();
+  for (uint32_t a = 0; a < GO_TYPE_COUNT; ++a)
+    for (uint32_t b = 0; b < GO_TYPE_COUNT; ++b)
+      if (random() % 3 == 0) CollisionTests[a][b] = nullptr;
+  UpdateAllObjects(0.01f);  // sets the view
+  std::vector<std::pair<uint32_t, uint32_t>> expected = EveryLaterObjectSweep();
+  ASSERT_GT(expected.size(), 1000u);
+
+  Calls().clear();
+  UpdateAllObjects(0.01f);
+  EXPECT_TRUE(Calls() == expected) << Calls().size() << " calls, " << expected.size() << " expected";
+  // Each object's contacts are its partners in the order the pairs were tested.
+  for (GameObject* object : ObjectList) {
+    std::vector<uint32_t> partners;
+    for (const auto& call : expected) {
+      if (call.first == object->go_id) partners.push_back(call.second);
+      if (call.second == object->go_id) partners.push_back(call.first);
+    }
+    ASSERT_EQ(ContactIds(object), partners) << object->go_id;
+  }
 }
 
 TEST_F(Collisions, OnlyActiveObjectsInViewTouch) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/qv/game/game_context.h"
+#include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/platform.h"
 #include "game/object_fixture.h"
 
@@ -85,6 +86,39 @@ TEST_F(GameObjectTest, SavePropertiesWritesTheBaseKeysInOrder) {
   EXPECT_EQ(again.dir, 2);
   EXPECT_FLOAT_EQ(again.r, 24);
   EXPECT_EQ(again.draw_priority, 9000u);
+}
+
+TEST_F(GameObjectTest, KeysWrittenUnsignedReadBackAsTheSameBits) {
+  struct Case {
+    int status, vital;
+    uint32_t id, priority;
+  } cases[] = {
+      {-4, -1, 4000000000u, 3000000000u},
+      {INT32_MIN, INT32_MAX, 0x80000000u, 0xFFFFFFFFu},
+      {7, 2, 12, 0},
+  };
+  for (const Case& c : cases) {
+    TestObject object;
+    object.status = c.status;
+    object.vital_status = c.vital;
+    object.go_id = c.id;
+    object.draw_priority = c.priority;
+    PropertyBlock block(Block("saved\n"));
+    object.SaveProperties(block);
+    SCOPED_TRACE(block.ToText().CStr());
+    TestObject again(block);
+    EXPECT_EQ(again.status, c.status);
+    EXPECT_EQ(again.vital_status, c.vital);
+    EXPECT_EQ(again.go_id, c.id);
+    EXPECT_EQ(again.draw_priority, c.priority);
+    // A rainbow keeps the status it was saved in apart.
+    Rainbow rainbow(block);
+    EXPECT_EQ(rainbow.saved_status, c.status);
+  }
+  // Beyond 32 bits a number still saturates.
+  TestObject beyond(Block("beyond\nstatus=4294967296\ndraw_priority=99999999999\n"));
+  EXPECT_EQ(beyond.status, INT32_MAX);
+  EXPECT_EQ(beyond.draw_priority, static_cast<uint32_t>(INT32_MAX));
 }
 
 TEST_F(GameObjectTest, AnimationFramesFollowTheClock) {

@@ -64,8 +64,9 @@ TEST_F(TileMap, MapTextsGiveTheirCellsCodesAndLandTypes) {
       {"the two-row example", "0AO\n0au\n", 3, 2, example},
       {"trailing blanks change nothing", "0AO   \n0au \n", 3, 2, example},
       {"CR LF line ends change nothing", "0AO\r\n0au\r\n", 3, 2, example},
-      // Rows are the whole cell count over the columns: a short last row adds no row, its bytes are ignored.
-      {"a short last row", "0AO\n0au\nZ{\n", 3, 2, example},
+      // A short last row is a row: the cells it lacks are code 0.
+      {"a short last row", "0AO\n0au\nZ{\n", 3, 3, {0, 10, 24, 0, 36, 56, 35, 62, 0}},
+      {"a last row of one cell", "0AO\nu\n", 3, 2, {0, 10, 24, 56, 0, 0}},
       {"bytes 128-255 are neither cells nor columns", "\xC3\xA9" "0AO\xFF\n0\x80" "au\n", 3, 2, example},
       {"a byte of 128 and above ends the first row", "0A\x80O\n0au\n", 2, 3, {0, 10, 24, 0, 36, 56}},
       {"a leading blank leaves no columns", " 0AO\n0au\n", 0, 0, {}},

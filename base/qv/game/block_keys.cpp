@@ -35,9 +35,16 @@ bool ReadIntKey(const PropertyBlock& block, const char* key, int* field) {
   return true;
 }
 
+bool ReadIntBitsKey(const PropertyBlock& block, const char* key, int* field) {
+  const MiniString& value = block.GetValue(key);
+  if (value.Empty()) return false;
+  *field = TextToIntBits(value.CStr());
+  return true;
+}
+
 bool ReadUIntKey(const PropertyBlock& block, const char* key, uint32_t* field) {
   int number = 0;
-  if (!ReadIntKey(block, key, &number)) return false;
+  if (!ReadIntBitsKey(block, key, &number)) return false;
   *field = static_cast<uint32_t>(number);
   return true;
 }

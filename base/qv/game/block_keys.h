@@ -11,6 +11,8 @@ bool ReadFloatKeyWithin(const PropertyBlock& block, const char* key, float low, 
 // A speed factor: a negative value, or one too large for a float, reads as the default (it would walk the wrong
 // way or nowhere).
 bool ReadSpeedKey(const PropertyBlock& block, const char* key, float defaultSpeed, float* field);
-// A decimal integer, 32-bit; the unsigned form keeps the bits of a negative value.
+// A decimal integer, 32-bit, saturated.
 bool ReadIntKey(const PropertyBlock& block, const char* key, int* field);
+// A key the game writes unsigned: read back as the same 32 bits, whether the field is signed or not.
+bool ReadIntBitsKey(const PropertyBlock& block, const char* key, int* field);
 bool ReadUIntKey(const PropertyBlock& block, const char* key, uint32_t* field);

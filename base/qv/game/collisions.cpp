@@ -77,6 +77,32 @@ bool AddContacts(GameObject* a, GameObject* b) {
 
 bool RainbowWandTest(GameObject* rainbow, GameObject* wand) { return WandRainbowTest(wand, rainbow); }
 
+namespace {
+
+// The positions in CollideList of the active objects of each kind, ascending; they live from pass to pass.
+MiniVector<size_t> ActiveOfKind[GO_TYPE_COUNT];
+
+// Where the scan of one kind stands for the object being tested: the next position of that kind, and the
+// end of the kind's positions.
+struct KindCursor {
+  const size_t* next;
+  const size_t* end;
+};
+
+void IndexActiveObjectsByKind() {
+  for (MiniVector<size_t>& positions : ActiveOfKind) positions.Clear();
+  for (size_t i = 0; i < CollideList.Size(); ++i) {
+    const GameObject* object = CollideList[i];
+    if (object->vital_status == VITAL_ACTIVE && object->go_type < GO_TYPE_COUNT)
+      ActiveOfKind[object->go_type].PushBack(i);
+  }
+}
+
+}  // namespace
+
+// Only the kinds that have a test with A's kind are scanned, so a crowd of objects that cannot touch each
+// other (a pile of bonuses) costs nothing among itself. The scans of those kinds are merged by position, so
+// the tests run for the same pairs, in the same order, as a sweep over every later object would run them.
 void CollideObjects() {
   for (GameObject* object : ObjectList) object->contacts.Clear();
 
@@ -85,15 +111,38 @@ void CollideObjects() {
   for (GameObject* object : ObjectList)
     if (IsInViewRect(object)) CollideList.PushBack(object);
   std::sort(CollideList.begin(), CollideList.end(), CompareY);
+  IndexActiveObjectsByKind();
 
+  // The kinds each kind has a test with; the tables may change between passes.
+  uint32_t partners[GO_TYPE_COUNT][GO_TYPE_COUNT];
+  int partnerCount[GO_TYPE_COUNT] = {};
+  for (uint32_t first = 0; first < GO_TYPE_COUNT; ++first)
+    for (uint32_t second = 0; second < GO_TYPE_COUNT; ++second)
+      if (CollisionTests[first][second]) partners[first][partnerCount[first]++] = second;
+
+  // How far each kind's positions have been passed; the objects tested come in ascending position.
+  size_t passed[GO_TYPE_COUNT] = {};
   size_t count = CollideList.Size();
   for (size_t i = 0; i + 1 < count; ++i) {
     GameObject* a = CollideList[i];
-    if (a->vital_status != VITAL_ACTIVE) continue;
-    for (size_t j = i + 1; j < count; ++j) {
-      GameObject* b = CollideList[j];
-      if (b->vital_status != VITAL_ACTIVE) continue;
+    if (a->vital_status != VITAL_ACTIVE || a->go_type >= GO_TYPE_COUNT) continue;
+    KindCursor cursors[GO_TYPE_COUNT];
+    int kinds = 0;
+    for (int p = 0; p < partnerCount[a->go_type]; ++p) {
+      uint32_t kind = partners[a->go_type][p];
+      const MiniVector<size_t>& positions = ActiveOfKind[kind];
+      while (passed[kind] < positions.Size() && positions[passed[kind]] <= i) ++passed[kind];
+      if (passed[kind] < positions.Size())
+        cursors[kinds++] = KindCursor{positions.begin() + passed[kind], positions.end()};
+    }
+    while (kinds > 0) {
+      int nearest = 0;
+      for (int k = 1; k < kinds; ++k)
+        if (*cursors[k].next < *cursors[nearest].next) nearest = k;
+      GameObject* b = CollideList[*cursors[nearest].next];
+      // The list is sorted by height: every later object of any kind is at least as far down.
       if (b->y - a->y > kHeightCutOff) break;
+      if (++cursors[nearest].next == cursors[nearest].end) cursors[nearest] = cursors[--kinds];
       CollisionFunction test = CollisionTests[a->go_type][b->go_type];
       if (!test || !test(a, b)) continue;
       CollisionFunction response = CollisionResponses[a->go_type][b->go_type];

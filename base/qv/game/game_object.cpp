@@ -52,10 +52,10 @@ GameObject::GameObject(const PropertyBlock& block) {
   ReadFloatKey(block, "speed", &speed);
   dir = ReadDirection(block.GetValue("dir"));
   prev_dir = dir;
-  ReadIntKey(block, "status", &status);
+  ReadIntBitsKey(block, "status", &status);
   ReadUIntKey(block, "go_id", &go_id);
   ReadPixelKey(block, "r", 1, &r);
-  ReadIntKey(block, "vital_status", &vital_status);
+  ReadIntBitsKey(block, "vital_status", &vital_status);
   ReadUIntKey(block, "draw_priority", &draw_priority);
   name = block.Name();
 }

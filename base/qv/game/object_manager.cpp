@@ -121,6 +121,12 @@ void FlushKillList() {
   KillList.Clear();
 }
 
+void ForgetQueuedRemoval(GameObject* object) {
+  // Holes rather than erasing: a flush under way keeps its places.
+  for (GameObject*& queued : KillList)
+    if (queued == object) queued = nullptr;
+}
+
 void DeleteAllObjects() {
   {
     // A sort asked for by a destructor waits until the holes are closed.

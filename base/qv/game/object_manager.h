@@ -28,6 +28,8 @@ bool DrawAllObjects();
 // Takes an object out of play; it is deleted later, so pointers taken in this frame stay valid.
 void QueueRemoval(GameObject* object);
 void FlushKillList();
+// For the one object other code deletes itself: its kill-list entries become holes, so no flush deletes it again.
+void ForgetQueuedRemoval(GameObject* object);
 // Deletes every object, in list order.
 void DeleteAllObjects();
 // Takes an object out of the list; only its destructor calls it.

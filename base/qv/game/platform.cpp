@@ -26,7 +26,7 @@ struct MapSize {
 };
 
 // Columns from the first run of cell bytes after the leading control bytes (a leading space ends it at once),
-// rows from all the cell bytes.
+// rows from all the cell bytes, a short last row counting as one.
 MapSize MeasureMap(const MiniString& map) {
   uint32_t i = 0;
   while (i < map.Length() && static_cast<signed char>(map[i]) < 32) ++i;
@@ -34,7 +34,7 @@ MapSize MeasureMap(const MiniString& map) {
   while (i < map.Length() && IsCellByte(map[i])) ++i, ++cols;
   int64_t cellBytes = 0;
   for (uint32_t k = 0; k < map.Length(); ++k) cellBytes += IsCellByte(map[k]) ? 1 : 0;
-  return MapSize{cols, cols ? cellBytes / cols : 0};
+  return MapSize{cols, cols ? (cellBytes + cols - 1) / cols : 0};
 }
 
 void FillDefaultLandTypes(int* landTypes) {

@@ -196,6 +196,32 @@ TEST_F(HeroModes, FlightEndingWhileTheHeroDiesStillShowsTheDeathAndTheGameIsOver
   EXPECT_LT(game->hero_params->life, 0);
 }
 
+TEST_F(HeroModes, TheRingTurnsForwardGoingRightOrFacingRightWhileNotGoingLeft) {
+  Load(OpenMap(20, 14), 10, 12);
+  hero->StartMode(6);
+  Play(0.1f);
+  struct Case {
+    int dir;
+    int facing;
+    bool moved;
+    bool forward;
+  } cases[] = {
+      {2, 1, false, true},  {2, 2, true, true},   {1, 2, false, false}, {1, 2, true, false},
+      {0, 2, false, true},  {0, 1, true, false},  {3, 2, false, true},  {3, 1, false, false},
+      {4, 2, true, true},   {4, 1, true, false},
+  };
+  for (const Case& c : cases) {
+    hero->balls.rotation = 0;
+    hero->dir = c.dir;
+    hero->facing = c.facing;
+    hero->moved = c.moved;
+    game->dt = dt;
+    hero->Update();
+    EXPECT_NEAR(hero->balls.rotation, c.forward ? dt : -dt, 1e-6)
+        << "dir " << c.dir << ", facing " << c.facing << (c.moved ? ", moving" : "");
+  }
+}
+
 TEST_F(HeroModes, TheRingOrbitsAtEightyAndTurnsOneRadianPerSecond) {
   Load(OpenMap(20, 14), 10, 12);
   hero->StartMode(6);

@@ -116,6 +116,24 @@ TEST_F(GameTest, EveryLevelHasItsOwnTwoGeneratorsWhichGoFirst) {
   EXPECT_FALSE(control.SpawnCasket(1, 1, 0));
 }
 
+TEST_F(GameTest, ClearingTheGeneratorsLeavesNothingOnTheKillListToDeleteAgain) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  BonusControlling& control = game->bonus_controlling;
+  ASSERT_NE(control.casket_gen, nullptr);
+  // One generator already dead and waiting, the other alive: neither may stay queued once deleted.
+  QueueRemoval(control.casket_gen);
+  size_t waiting = KillList.Size();
+  control.Clear();
+  for (GameObject* queued : KillList) EXPECT_EQ(queued, nullptr);
+  EXPECT_GE(KillList.Size(), waiting) << "entries before them stay in their places";
+  FlushKillList();  // deletes what it holds, never a generator twice
+  EXPECT_TRUE(KillList.Empty());
+  int generators = 0;
+  for (GameObject* object : ObjectList) generators += object->go_type == GO_GENERATOR;
+  EXPECT_EQ(generators, 0);
+}
+
 TEST_F(GameTest, WhileAGameRunsEveryLoadHoldsOneMoreReference) {
   UseGeneratedLevels({"01.lev"});
   GameResources* resources = GameResources::Get();

@@ -2,7 +2,9 @@
 // level, hero types and the commands to the shell.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -234,6 +236,55 @@ void HoldControlsOfFrame(int i) {
 
 // The scripted play that the determinism test runs twice, each time in a process of its own; on its own it does
 // nothing.
+TEST_F(GameTest, AStepWithoutTheServiceItNeedsEndsTheProgramWithTheAssertion) {
+  UseGeneratedLevels({"01.lev"});
+  ASSERT_TRUE(game->NewGame());
+  ASSERT_TRUE(PlayFrom());
+  const std::string display = "GetGameImpl() || GetGameImpl()->graph || GetGameImpl()->graph->GetDisplay()";
+  const struct {
+    const char* what;
+    std::string text;
+    std::function<void(GameImpl*)> step;
+  } cases[] = {
+      {"the hero reads the controls", "GetGameImpl() || GetGameImpl()->util",
+       [](GameImpl* game) {
+         game->SetUtil(nullptr);
+         game->Update(0.02f, 2);
+       }},
+      {"the goal test measures the level", display,
+       [](GameImpl* game) {
+         game->graph = nullptr;
+         game->CheckLevelGoal(100, 100);
+       }},
+      {"the flood is drawn over the main tile layer", "GetGameImpl() || GetGameImpl()->graph",
+       [](GameImpl* game) {
+         game->state = GS_FLOOD;
+         game->water_height = 100;
+         game->graph = nullptr;
+         game->DrawWater();
+       }},
+      {"the victory picture sets the view", display,
+       [](GameImpl* game) {
+         game->state = GS_ALL_COMPLETE;
+         game->graph = nullptr;
+         game->Draw();
+       }},
+  };
+  for (const auto& c : cases) {
+    WriteTestFile("test.log", "");
+    EXPECT_EXIT(
+        {
+          c.step(game);
+          exit(0);
+        },
+        testing::KilledBySignal(SIGABRT), "")
+        << c.what;
+    EXPECT_NE(ReadTestFile("test.log").find("assert msg: '" + c.text + "' file - base\\qv\\game\\game_main  line - "),
+              std::string::npos)
+        << c.what << "\n" << ReadTestFile("test.log");
+  }
+}
+
 TEST_F(GameTest, ScriptedPlay) {
   const char* out = getenv("TOFFEEDEN_SCRIPTED_PLAY_OUT");
   if (!out) GTEST_SKIP() << "run by SameSeedAndControlsGiveTheSameSavesAndShots";

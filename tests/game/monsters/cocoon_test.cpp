@@ -68,7 +68,9 @@ TEST_F(CocoonPlay, ReleasesOneMonsterAnIntervalUpToItsAmountAndGoesOneIntervalLa
     int frameBase;
     bool spawns;  // the type to release is registered
   } lines[] = {
-      {"cocon_scarab", "amount=3\n", 3, 0, true},
+      {"cocon_scarab", "amount=6\n", 3, 0, true},
+      {"cocon_scarab", "amount=1\n", 3, 0, true},
+      {"cocon_scarab", "", 3, 0, true},
       {"cocon", "", 4, 0, true},
       {"cocon", "amount=0\n", 0, 0, true},
       {"cocon", "amount=2\nmonster_type=no_such_monster\n", 2, 0, false},
@@ -110,18 +112,18 @@ TEST_F(CocoonPlay, ItsMonstersOutliveItAndASaveAndLoad) {
   MonsterCoconGen* cocoon = PlayCocoon("cocon_scarab", 12, "amount=2\n");
   ASSERT_NE(cocoon, nullptr);
   WakeAndOpen(cocoon);
-  Frames(110);
-  ASSERT_EQ(cocoon->released, 2);
-  ASSERT_EQ(Count("scarab"), 2);
+  Frames(160);
+  ASSERT_EQ(cocoon->released, 3) << "a scarab nest releases three whatever its amount";
+  ASSERT_EQ(Count("scarab"), 3);
   Frames(60);
   EXPECT_EQ(Count("cocon_scarab"), 0) << "the cocoon is gone";
-  EXPECT_EQ(Count("scarab"), 2) << "its monsters stay in play";
+  EXPECT_EQ(Count("scarab"), 3) << "its monsters stay in play";
   ASSERT_TRUE(game->SaveGame(SavePath("4.sav").c_str(), "cocoon"));
   ASSERT_TRUE(game->LoadGame(SavePath("4.sav").c_str()));
   game->wait_timer = -1;
   game->fade_timer = -1;
   ASSERT_TRUE(PlayFrom());
-  EXPECT_EQ(Count("scarab"), 2);
+  EXPECT_EQ(Count("scarab"), 3);
 }
 
 TEST_F(CocoonPlay, AGeneratorsChildrenSurviveASaveAndLoadInMidRelease) {

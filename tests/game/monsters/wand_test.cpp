@@ -143,6 +143,28 @@ TEST_F(WandPlay, OnlyAGrowingRainbowTouchingItsRectangleBreaksIt) {
   EXPECT_EQ(wand->status, MONSTER_KILLED) << "a growing one starts its death arc";
 }
 
+TEST_F(WandPlay, AWandAndATouchingRainbowHoldEachOtherOnce) {
+  Wand* wand = PlayWand("wand", 10, 6);
+  ASSERT_NE(wand, nullptr);
+  SetTestBox(wand);
+  wand->speed = 0;
+  Rainbow* rainbow = RainbowAt(350, 210, RAINBOW_RUN, 0);
+  auto times = [](const GameObject* holder, const GameObject* other) {
+    int n = 0;
+    for (const GameObject* contact : holder->contacts) n += contact == other;
+    return n;
+  };
+  // Higher and lower than the wand: the pair is tested in either order.
+  for (float rainbowY : {150.0f, 260.0f}) {
+    rainbow->y = rainbowY;
+    rainbow->vital_status = VITAL_ACTIVE;
+    Frames(1);
+    ASSERT_EQ(wand->hit_top, 200) << "the wand kept its test rectangle";
+    EXPECT_EQ(times(wand, rainbow), 1) << rainbowY;
+    EXPECT_EQ(times(rainbow, wand), 1) << rainbowY;
+  }
+}
+
 TEST_F(WandPlay, TheShaftGrowsTileByTileAndATileOfNoSizeDrawsNothing) {
   Play("caramel", OpenMap(20, 14),
        Block("wand", 2, 4, "len=0\n") + Block("wand", 2, 6, "len=40\n") + Block("wand", 2, 8, "len=100\n") +

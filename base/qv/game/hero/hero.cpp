@@ -97,7 +97,8 @@ bool Hero::Update() {
   UpdateModes();
   balls.centre_x = x;
   balls.centre_y = y;
-  balls.Rotate(moved || facing == 2);
+  // Going right, or facing right while not going left: the step's own direction, not whether it moved.
+  balls.Rotate(dir == 2 || (dir != 1 && facing != 1));
   game->CheckLevelGoal(x, y);
 
   if (invulnerable && mode != 5 && GameClock - state_time > revive_invulnerability) {
@@ -114,7 +115,7 @@ bool Hero::Update() {
   // 32, not the tile height: the hero's feet stand on the 32-pixel grid whatever the map's cells.
   if (!free_below && dir != 3 && status != HS_FLIGHT) y = std::trunc(y / 32) * 32;
 
-  uint32_t bits = game->util ? game->util->ReadControls() : 0;
+  uint32_t bits = game->RequireUtil()->ReadControls();
   Throw(bits);
   if (throw_cooldown > 0) throw_cooldown -= FrameTime;
 
@@ -207,8 +208,8 @@ bool Hero::SaveProperties(PropertyBlock& block) {
 
 void Hero::UpdateCamera() {
   GameImpl* game = GetGameImpl();
-  Display* display = game->graph ? game->graph->GetDisplay() : nullptr;
-  Surface* screen = display ? display->GetScreen() : nullptr;
+  Display* display = game->RequireDisplay();
+  Surface* screen = display->GetScreen();
   if (!screen) return;
   float width = static_cast<float>(screen->GetWidth());
   float height = static_cast<float>(screen->GetHeight());

@@ -62,18 +62,7 @@ void ReadInt(const PropertyBlock& block, const IntField& f, HeroParams& params) 
 // so writing what was read gives the same text.
 void ReadCounter(const PropertyBlock& block, const IntField& f, HeroParams& params) {
   const MiniString& value = block.GetValue(f.key);
-  if (value.Empty()) return;
-  int32_t number = TextToInt(value.CStr());
-  if (number == INT32_MAX) {
-    const char* digits = value.CStr();
-    while (*digits == ' ' || *digits == '\t') ++digits;
-    if (*digits == '+') ++digits;
-    uint64_t unsignedNumber = 0;
-    while (*digits >= '0' && *digits <= '9' && unsignedNumber <= UINT32_MAX)
-      unsignedNumber = unsignedNumber * 10 + static_cast<uint64_t>(*digits++ - '0');
-    if (unsignedNumber <= UINT32_MAX) number = static_cast<int32_t>(static_cast<uint32_t>(unsignedNumber));
-  }
-  params.*f.field = number;
+  if (!value.Empty()) params.*f.field = TextToIntBits(value.CStr());
 }
 
 // A value that is no finite decimal number reads as 0, as every float key of the data files does.

@@ -27,7 +27,7 @@ int ClampAlpha(int value) { return value < 0 ? 0 : (value > 255 ? 255 : value); 
 }  // namespace
 
 Rainbow::Rainbow(const PropertyBlock& block) : GameObject(block), sound("rainbow", "default") {
-  if (ReadIntKey(block, "status", &status)) saved_status = status;
+  if (ReadIntBitsKey(block, "status", &status)) saved_status = status;
   ReadFloatKey(block, "duration", &timer);
   ReadFloatKey(block, "duration_of_sleep", &duration_of_sleep);
   ReadFloatKey(block, "duration_of_creation", &duration_of_creation);

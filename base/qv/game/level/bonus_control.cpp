@@ -22,6 +22,7 @@ int ScreenWidth() {
 
 void DeleteGenerator(GameObject* generator) {
   if (generator->vital_status != VITAL_DEAD) QueueRemoval(generator);
+  ForgetQueuedRemoval(generator);
   delete generator;
 }
 

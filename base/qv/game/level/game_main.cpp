@@ -1,6 +1,7 @@
 // The running game: construction, the Game slots, the state machine of a level, goals and worlds.
 #include "base/qv/game/level/game_main.h"
 
+#include "base/common/fatal.h"
 #include "base/common/file_list.h"
 #include "base/common/folders.h"
 #include "base/common/ini_file.h"
@@ -32,6 +33,9 @@
 float LevelStartTime = 0;
 
 namespace {
+
+// The unit named in the assertion reports.
+constexpr const char* kSourceFile = "base\\qv\\game\\game_main";
 
 constexpr float kWakeDistanceSquared = 640000;  // 800 pixels
 
@@ -118,6 +122,24 @@ void GameImpl::SetUtil(Util* newUtil) {
 }
 
 Display* GameImpl::GetDisplay() { return graph ? graph->GetDisplay() : nullptr; }
+
+Graph* GameImpl::RequireGraph() {
+  if (!graph) AssertFailed("GetGameImpl() || GetGameImpl()->graph", kSourceFile, __LINE__);
+  return graph;
+}
+
+Util* GameImpl::RequireUtil() {
+  if (!util) AssertFailed("GetGameImpl() || GetGameImpl()->util", kSourceFile, __LINE__);
+  return util;
+}
+
+Display* GameImpl::RequireDisplay() {
+  Display* display = GetDisplay();
+  if (!display)
+    AssertFailed("GetGameImpl() || GetGameImpl()->graph || GetGameImpl()->graph->GetDisplay()", kSourceFile,
+                 __LINE__);
+  return display;
+}
 
 Surface* GameImpl::GetScreen() {
   Display* display = GetDisplay();
@@ -360,7 +382,7 @@ void GameImpl::WakeIfNearHero(GameObject* object) {
 
 void GameImpl::CheckLevelGoal(float heroX, float heroY) {
   if (state != GS_PLAY && state != GS_FLOOD) return;
-  Surface* screen = GetScreen();
+  Surface* screen = RequireDisplay()->GetScreen();
   float width = screen ? static_cast<float>(screen->GetWidth()) : 0;
   float height = screen ? static_cast<float>(screen->GetHeight()) : 0;
   bool reached = false;
@@ -408,10 +430,9 @@ void GameImpl::ChangeWorld(const MiniString&, const MiniString& newWorld) {
   ReleaseWorldPicture();
   world_picture = GameResources::Get()->LoadSurface((GetDataPath() + newWorld + "\\load_level").CStr(), false);
   wait_timer = 15;
-  if (Display* display = GetDisplay()) {
-    display->SetAddBackEnabled(true);
-    display->LoadAddBack((GetDataPath() + newWorld + "\\" + add_back_name).CStr());
-  }
+  Display* display = RequireDisplay();
+  display->SetAddBackEnabled(true);
+  display->LoadAddBack((GetDataPath() + newWorld + "\\" + add_back_name).CStr());
 }
 
 void GameImpl::PlayWorldMusic(const char* name) {
@@ -422,10 +443,8 @@ void GameImpl::PlayWorldMusic(const char* name) {
 
 bool GameImpl::Draw() {
   if (state == GS_ALL_COMPLETE) {
-    if (Display* display = GetDisplay()) {
-      Rect whole{0, 0, 640, 480};
-      display->SetViewRect(&whole);
-    }
+    Rect whole{0, 0, 640, 480};
+    RequireDisplay()->SetViewRect(&whole);
     if (Surface* screen = GetScreen()) {
       screen->Fill(127, 127, 127);
       if (victory_image) screen->Blt(0, 0, victory_image, nullptr, false);
@@ -447,9 +466,8 @@ bool GameImpl::Draw() {
 // The level under its loading picture: opaque during a new world's wait, then fading out.
 void GameImpl::DrawLoadingState() {
   if (platform) platform->Draw();
-  Display* display = GetDisplay();
   Rect view{0, 0, 0, 0};
-  if (display) display->GetViewRect(&view);
+  RequireDisplay()->GetViewRect(&view);
   DrawAllObjects();
   BossBar::DrawFirst();
   DrawLevelPlate();

@@ -128,6 +128,10 @@ class GameImpl : public Game {
   // The display and its screen surface, or null.
   Display* GetDisplay();
   Surface* GetScreen();
+  // For the steps that cannot go on without them: when missing, the program ends through AssertFailed.
+  Graph* RequireGraph();
+  Util* RequireUtil();
+  Display* RequireDisplay();
 
   GameState state = GS_NONE;
   LevelType level_type = LEVEL_NORMAL;

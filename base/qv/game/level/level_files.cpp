@@ -133,7 +133,7 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
   ReleaseWorldPicture();
   wait_timer = -1;
   MiniString backName = default_add_back;
-  if (Display* display = GetDisplay()) display->SetAddBackEnabled(false);
+  RequireDisplay()->SetAddBackEnabled(false);
   level_type = LEVEL_NORMAL;
   dist = 163.2f;
   world_width = world_height = 0;
@@ -214,7 +214,7 @@ bool GameImpl::LoadLevelText(const MiniString& text, bool fromSave) {
   SetBubbleSurface(static_cast<float>(world_height - static_cast<int>(water_height) + 16));
   SetBubbleSpeed(water_speed, 1.0f);
   LoadBackground(backName);
-  if (Display* display = GetDisplay()) display->SetAddBackEnabled(true);
+  RequireDisplay()->SetAddBackEnabled(true);
   if (util) util->OnLevelLoaded();
 
   // One step and one picture while the loading picture still covers the level: objects near the hero wake.
@@ -292,7 +292,7 @@ void GameImpl::LoadBackground(const MiniString& name) {
   if (name == add_back_name) return;
   add_back_name = name;
   MiniString path = name == default_add_back ? GetDataPath() + world + "\\" + name : GetDataPath() + "default\\" + name;
-  if (Display* display = GetDisplay()) display->LoadAddBack(path.CStr());
+  RequireDisplay()->LoadAddBack(path.CStr());
 }
 
 bool GameImpl::DrawLoadingScreen(int percent, bool clear) {

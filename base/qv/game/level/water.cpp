@@ -25,7 +25,7 @@ void DrownBelowWater(GameObject* object, int line) {
 
 void GameImpl::MakeBubble(int line) {
   Rect view;
-  GetDisplay()->GetViewRect(&view);
+  RequireDisplay()->GetViewRect(&view);
   float left = view.left - 500 > 0 ? static_cast<float>(view.left - 500) : 0;
   float right = static_cast<float>(view.right + 500 < world_width ? view.right + 500 : world_width);
   float top = static_cast<float>(line + 80);
@@ -53,7 +53,7 @@ bool GameImpl::UpdateWater() {
   int line = world_height - static_cast<int>(water_height);
   SetBubbleSurface(static_cast<float>(line + 16));
   SetBubbleSpeed(water_speed < 0.5f ? 10 : water_speed, 1.0f);
-  if (bubble_moment.Fires() && GetDisplay()) MakeBubble(line);
+  if (bubble_moment.Fires()) MakeBubble(line);
   ForEachObjectOfType(DrownBelowWater, GO_MONSTER, line);
   ForEachObjectOfType(DrownBelowWater, GO_HERO, line);
   int row = line / 32;
@@ -90,14 +90,14 @@ bool GameImpl::StartFlood() {
 
 bool GameImpl::DrawWater() {
   if (water_height <= 0 || state == GS_PLAY || state == GS_GAME_OVER) return false;
-  Display* display = GetDisplay();
-  Surface* screen = GetScreen();
-  if (!display || !screen || !platform) return true;
+  Tiles* tiles = RequireGraph()->GetMainTiles();
+  Display* display = RequireDisplay();
+  Surface* screen = display->GetScreen();
+  if (!screen || !platform) return true;
   Rect view;
   display->GetViewRect(&view);
   int firstColumn = view.left < 64 ? 0 : view.left / 32 - 1;
   int endColumn = view.right / 32 + 1 < platform->cols ? view.right / 32 + 1 : platform->cols;
-  Tiles* tiles = graph->GetMainTiles();
   int height = static_cast<int>(water_height);
   if (water_back_image && tiles) {
     int fullRows = height / 32;

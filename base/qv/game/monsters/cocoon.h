@@ -45,7 +45,8 @@ class MonsterCoconGen : public GameObjectGen {
 
 class MonsterCoconScarabGen : public MonsterCoconGen {
  public:
-  explicit MonsterCoconScarabGen(const PropertyBlock& block) : MonsterCoconGen(block, "scarab") {}
+  // A scarab nest always holds three, whatever its block says.
+  explicit MonsterCoconScarabGen(const PropertyBlock& block) : MonsterCoconGen(block, "scarab") { amount = 3; }
 };
 
 GameObject* NewMonsterCoconGen(const PropertyBlock& block, const ObjectType& type);

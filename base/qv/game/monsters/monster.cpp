@@ -83,7 +83,7 @@ Monster::Monster(const PropertyBlock& block, const char* defaultSprite, bool mir
   platform = game->GetPlatform();
 
   status = MONSTER_INIT;
-  ReadIntKey(block, "status", &status);
+  ReadIntBitsKey(block, "status", &status);
   saved_status = status;
   sheet_name = defaultSprite;
   const MiniString& blockSprite = block.GetValue("sprite");
@@ -98,7 +98,7 @@ Monster::Monster(const PropertyBlock& block, const char* defaultSprite, bool mir
   death_timer = death_time;
   ReadIntKey(block, "start_x", &start_x);
   ReadIntKey(block, "start_y", &start_y);
-  ReadIntKey(block, "status", &status);
+  ReadIntBitsKey(block, "status", &status);
   ReadFloatKey(block, "anim_speed", &anim_speed);
   ReadIntKey(block, "life", &life);
   // A monster saved during its death arc lost the point where it died: the arc goes on from where it was saved.

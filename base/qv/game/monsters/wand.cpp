@@ -184,5 +184,6 @@ bool WandRainbowTest(GameObject* a, GameObject* b) {
   int by = TruncToInt(b->y);
   if (bx + br < wand->hit_left || bx - br > wand->hit_right || by + br < wand->hit_top || by - br > wand->hit_bottom)
     return false;
-  return AddContacts(a, b);
+  // The pass's response records the pair; recording it here too would give each of them the other twice.
+  return true;
 }
