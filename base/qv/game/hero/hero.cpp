@@ -98,7 +98,7 @@ bool Hero::Update() {
   balls.centre_x = x;
   balls.centre_y = y;
   // Going right, or facing right while not going left: the step's own direction, not whether it moved.
-  balls.Rotate(dir == 2 || (dir != 1 && facing != 1));
+  balls.Rotate(dir == DIR_RIGHT || (dir != DIR_LEFT && facing != DIR_LEFT));
   game->CheckLevelGoal(x, y);
 
   if (invulnerable && mode != MODE_INVULNERABLE && GameClock - state_time > revive_invulnerability) {
