@@ -7,12 +7,6 @@
 #include "base/platform/window.h"
 #include "base/qv/game/game.h"
 
-namespace {
-
-constexpr int kBoy = 0, kGirl = 1;
-
-}  // namespace
-
 bool App::AddCommand(const char* name, void (App::*handler)()) {
   for (const CommandEntry& entry : commands)
     if (entry.name == MiniString(name)) return false;
@@ -72,9 +66,9 @@ void App::CmdNewGame() {
   if (!game) return;
   MiniString hero = GetCommandArg("new_game");
   if (hero == MiniString("boy"))
-    game->SetHeroType(kBoy);
+    game->SetHeroType(HERO_BOY);
   else if (hero == MiniString("maya"))
-    game->SetHeroType(kGirl);
+    game->SetHeroType(HERO_GIRL);
   GetUtil()->StopMusic();
   game->SetGraph(GetAppGraph());
   game->NewGame();

@@ -7,6 +7,9 @@ class Graph;
 class Surface;
 class Util;
 
+// The hero a player chooses, as saved games store it.
+enum HeroType : int { HERO_BOY = 0, HERO_GIRL = 1 };
+
 class Game {
  public:
   virtual ~Game();

@@ -28,9 +28,9 @@ bool collisionTablesFilled = false;
 
 // "left" or 1 faces left, "right" or 2 faces right; any other value is no facing.
 int ReadDirection(const MiniString& value) {
-  if (value == "left" || TextToInt(value.CStr()) == 1) return 1;
-  if (value == "right" || TextToInt(value.CStr()) == 2) return 2;
-  return 0;
+  if (value == "left" || TextToInt(value.CStr()) == DIR_LEFT) return DIR_LEFT;
+  if (value == "right" || TextToInt(value.CStr()) == DIR_RIGHT) return DIR_RIGHT;
+  return DIR_NONE;
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ enum VitalStatus : int {
   VITAL_DEAD = 3,
 };
 
+// The codes of "dir", saved as these numbers. A block's key gives only none, left or right; up and down are the
+// hero's rise and fall, a flyer's vertical heading and a barrel's lack of a walking direction.
+enum Direction : int {
+  DIR_NONE = 0,
+  DIR_LEFT = 1,
+  DIR_RIGHT = 2,
+  DIR_UP = 3,
+  DIR_DOWN = 4,
+};
+
 class GameObject {
  public:
   // Reads the position, speed, facing, state, id, radius, life state and drawing priority from the block and
@@ -68,8 +78,8 @@ class GameObject {
   float prev_y = 0;
   float r = 32;
   float speed = 1;  // 1.0 is 100 pixels per second
-  int dir = 0;      // 0 none, 1 left, 2 right
-  int prev_dir = 0;
+  int dir = DIR_NONE;  // a Direction
+  int prev_dir = DIR_NONE;
   MiniString name;
   MiniVector<GameObject*> contacts;  // the objects touched in this pass; not owned
   int vital_status = VITAL_ASLEEP;

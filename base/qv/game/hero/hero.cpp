@@ -63,7 +63,7 @@ Hero::Hero(const PropertyBlock& block) : GameObject(block), params_name("hero") 
   sprite_death = LoadHeroSprite(heroName, "_death", 4, 2);
   sprite_wings = GameResources::Get()->LoadFlipSprite("boy_winds", 4, 4);
   SetCurrentSprite(sprite_stand);
-  dir = 2;
+  dir = DIR_RIGHT;
 
   params = HeroParamsTable::Find("hero");
   if (!params) params = HeroParamsTable::CreateDefault("hero");
@@ -98,10 +98,10 @@ bool Hero::Update() {
   balls.centre_x = x;
   balls.centre_y = y;
   // Going right, or facing right while not going left: the step's own direction, not whether it moved.
-  balls.Rotate(dir == 2 || (dir != 1 && facing != 1));
+  balls.Rotate(dir == DIR_RIGHT || (dir != DIR_LEFT && facing != DIR_LEFT));
   game->CheckLevelGoal(x, y);
 
-  if (invulnerable && mode != 5 && GameClock - state_time > revive_invulnerability) {
+  if (invulnerable && mode != MODE_INVULNERABLE && GameClock - state_time > revive_invulnerability) {
     invulnerable = false;
     state_time = -1;
   }
@@ -113,7 +113,7 @@ bool Hero::Update() {
   prev_y = y;
   prev_dir = dir;
   // 32, not the tile height: the hero's feet stand on the 32-pixel grid whatever the map's cells.
-  if (!free_below && dir != 3 && status != HS_FLIGHT) y = std::trunc(y / 32) * 32;
+  if (!free_below && dir != DIR_UP && status != HS_FLIGHT) y = std::trunc(y / 32) * 32;
 
   uint32_t bits = game->RequireUtil()->ReadControls();
   Throw(bits);
@@ -145,7 +145,7 @@ Rainbow* Hero::TouchContacts() {
     bool solid = rainbow->status == RAINBOW_CREATION || rainbow->status == RAINBOW_RUN;
     // Only a rainbow the hero can stand on breaks under it or carries it: a rising or flying hero passes
     // through, so it can jump off an arc and is never caught by a sleeping or falling one.
-    if (!(radius * radius >= distance2 && solid && dir != 3 && status != HS_FLIGHT)) continue;
+    if (!(radius * radius >= distance2 && solid && dir != DIR_UP && status != HS_FLIGHT)) continue;
     standing = rainbow;
     float height = rainbow->HeightAt(x, -4);
     if (radius * 0.5f * radius * 0.5f > distance2) {
@@ -160,8 +160,9 @@ Rainbow* Hero::TouchContacts() {
 void Hero::Throw(uint32_t bits) {
   if (!(bits & INPUT_FIRE) || throw_cooldown > 0 || IsDying()) return;
   float offset = kThrowReach;
-  if (dir == 1 || ((dir == 0 || dir == 3 || dir == 4) && facing == 1)) offset = -kThrowReach;
-  int side = offset <= 0 ? 1 : 2;
+  if (dir == DIR_LEFT || ((dir == DIR_NONE || dir == DIR_UP || dir == DIR_DOWN) && facing == DIR_LEFT))
+    offset = -kThrowReach;
+  int side = offset <= 0 ? DIR_LEFT : DIR_RIGHT;
   float creation = params->RainbowCreateDuration();
   int count = params->RainbowsPerThrow();
   for (int i = 0; i < count; ++i) {
@@ -174,7 +175,7 @@ void Hero::Throw(uint32_t bits) {
     carried.SetFloat("y", y / 32);
     rainbow->carried = carried;
     carried.Clear();
-    if (mode == 2) rainbow_points.PushBack(RainbowPoint{atX, y - 0.5f * rainbow->r});
+    if (mode == MODE_RAINBOW_POINTS) rainbow_points.PushBack(RainbowPoint{atX, y - 0.5f * rainbow->r});
   }
   throw_cooldown = kThrowCooldown;
 }
@@ -241,10 +242,10 @@ void Hero::SetCurrentSprite(Sprite* sprite) {
 void Hero::DrawGhosts(int32_t left, int32_t top) {
   if (!moved) return;
   int32_t dx = 0, dy = 0;
-  if (dir == 1) dx = 1;
-  if (dir == 2) dx = -1;
-  if (dir == 3) dy = 1;
-  if (dir == 4) dy = -1;
+  if (dir == DIR_LEFT) dx = 1;
+  if (dir == DIR_RIGHT) dx = -1;
+  if (dir == DIR_UP) dy = 1;
+  if (dir == DIR_DOWN) dy = -1;
   uint32_t shown = static_cast<uint32_t>(frame);
   sprite_current->DrawBlend(left + dx, top + dy, shown, 64);
   sprite_current->DrawBlend(left + 2 * dx, top + 2 * dy, shown, 32);
@@ -263,7 +264,7 @@ bool Hero::Draw() {
   if (status == HS_FLIGHT) {
     uint32_t wing = static_cast<uint32_t>(CycleFrame(4, 7, 10));
     int32_t offset = -44;
-    if (dir == 1 || (dir != 2 && facing != 2)) {
+    if (dir == DIR_LEFT || (dir != DIR_RIGHT && facing != DIR_RIGHT)) {
       offset = 44;
       wing += 8;
     }

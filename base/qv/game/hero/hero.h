@@ -26,13 +26,24 @@ enum HeroState : int {
   HS_DEATH = 8,
 };
 
+// The timed modes: one runs at a time, started by its bonus.
+enum HeroMode : int {
+  MODE_NONE = 0,
+  MODE_STEP_POINTS = 1,  // points while walking
+  MODE_RAINBOW_POINTS = 2,
+  MODE_JUMP_POINTS = 3,
+  MODE_FLIGHT = 4,
+  MODE_INVULNERABLE = 5,
+  MODE_PROTECTIVE_BALLS = 6,
+};
+
 // A point where a rainbow was thrown in the score-per-rainbow mode.
 struct RainbowPoint {
   float x;
   float y;
 };
 
-// dir: 0 the dead pose, 1 moving left, 2 moving right, 3 rising, 4 falling.
+// dir: DIR_NONE the dead pose, DIR_LEFT and DIR_RIGHT moving sideways, DIR_UP rising, DIR_DOWN falling.
 class Hero : public GameObject {
  public:
   explicit Hero(const PropertyBlock& block);
@@ -82,13 +93,13 @@ class Hero : public GameObject {
   float death_delay = 1.0f;
   float revive_invulnerability = 4.0f;
   float state_time = -1;
-  int facing = 2;  // 1 left, 2 right
+  int facing = DIR_RIGHT;  // DIR_LEFT or DIR_RIGHT
   bool free_below = false;
   int frame = 0;
   int jump_start_step = 0;
   float add_speed = 0.5f;
   float max_speed = 3.0f;
-  int mode = 0;
+  int mode = MODE_NONE;
   float mode_timer = 30;
   float step_time = -1;
   int jump_count = 0;

@@ -17,11 +17,11 @@ bool Hero::StartMode(int newMode) {
   mode_timer = kModeTime;
   mode = newMode;
   switch (mode) {
-    case 2: rainbow_points.Clear(); break;
+    case MODE_RAINBOW_POINTS: rainbow_points.Clear(); break;
     // A dying hero stays dying: flight would skip the death and the game over after the last life.
-    case 4: if (!IsDying()) status = HS_FLIGHT; break;
-    case 5: invulnerable = true; break;
-    case 6: balls.Add(kRingBalls, -1); break;
+    case MODE_FLIGHT: if (!IsDying()) status = HS_FLIGHT; break;
+    case MODE_INVULNERABLE: invulnerable = true; break;
+    case MODE_PROTECTIVE_BALLS: balls.Add(kRingBalls, -1); break;
     default: break;
   }
   return true;
@@ -29,22 +29,22 @@ bool Hero::StartMode(int newMode) {
 
 void Hero::EndMode() {
   switch (mode) {
-    case 1: step_time = mode_timer; break;
-    case 2: rainbow_points.Clear(); break;
-    case 4: if (status == HS_FLIGHT) status = HS_FALL; break;
-    case 5: invulnerable = false; break;
-    case 6: balls.Clear(); break;
+    case MODE_STEP_POINTS: step_time = mode_timer; break;
+    case MODE_RAINBOW_POINTS: rainbow_points.Clear(); break;
+    case MODE_FLIGHT: if (status == HS_FLIGHT) status = HS_FALL; break;
+    case MODE_INVULNERABLE: invulnerable = false; break;
+    case MODE_PROTECTIVE_BALLS: balls.Clear(); break;
     default: break;
   }
-  mode = 0;
+  mode = MODE_NONE;
   mode_timer = -1;
 }
 
 void Hero::UpdateModes() {
-  if (mode == 0) return;
+  if (mode == MODE_NONE) return;
   if (mode_timer > 0) {
     switch (mode) {
-      case 1: {
+      case MODE_STEP_POINTS: {
         float since = step_time - mode_timer;
         if (since > kStepSample || since < -kStepSample) {
           if (status == HS_WALK || status == HS_ON_RAINBOW) AddScorePopup(x, y, 10);
@@ -52,11 +52,11 @@ void Hero::UpdateModes() {
         }
         break;
       }
-      case 2:
+      case MODE_RAINBOW_POINTS:
         for (const RainbowPoint& point : rainbow_points) AddScorePopup(point.x, point.y, 100);
         rainbow_points.Clear();
         break;
-      case 3:
+      case MODE_JUMP_POINTS:
         if (jump_count != 0) {
           jump_count = 0;
           AddScorePopup(x, y, 1000);
@@ -67,6 +67,6 @@ void Hero::UpdateModes() {
   } else {
     EndMode();
   }
-  if (!(mode_timer > 0)) mode = 0;
+  if (!(mode_timer > 0)) mode = MODE_NONE;
   mode_timer -= FrameTime;
 }

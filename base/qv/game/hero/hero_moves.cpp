@@ -36,13 +36,13 @@ void Hero::StepRight(float amount) {
 void Hero::WalkBy(bool left, bool right, float step) {
   if (left) {
     StepLeft(step);
-    dir = 1;
-    facing = 1;
+    dir = DIR_LEFT;
+    facing = DIR_LEFT;
   }
   if (right) {
     StepRight(step);
-    dir = 2;
-    facing = 2;
+    dir = DIR_RIGHT;
+    facing = DIR_RIGHT;
   }
 }
 
@@ -50,7 +50,7 @@ void Hero::StartJump(bool drift) {
   status = HS_JUMP_START;
   jump_drift = drift;
   jump_start_step = -1;
-  dir = 3;
+  dir = DIR_UP;
 }
 
 void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
@@ -68,7 +68,7 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
         if (bits) status = HS_WALK;
         if (free_below) {
           status = HS_FALL;
-          dir = 4;
+          dir = DIR_DOWN;
         }
       }
       break;
@@ -77,7 +77,7 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
         status = HS_ON_RAINBOW;
       } else if (free_below) {
         status = HS_FALL;
-        dir = 4;
+        dir = DIR_DOWN;
       } else if (!bits) {
         status = HS_STAND;
       } else {
@@ -89,7 +89,7 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
       jump_height = 0;
       rising = true;
       jump_factor = 1.0f;
-      dir = 3;
+      dir = DIR_UP;
       if (jump_start_step > 1) {
         status = HS_RISE;
         jump_count += 1;
@@ -119,23 +119,23 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
         if (IsWall(x, y - 32)) rising = false;
         else y -= step;
         jump_height += step;
-        dir = 3;
+        dir = DIR_UP;
       } else {
         y += step;
         jump_height -= step;
-        dir = 4;
+        dir = DIR_DOWN;
         if (left) {
           StepLeft(0.5f * step);
-          facing = 1;
+          facing = DIR_LEFT;
         }
         if (right) {
           StepRight(0.5f * step);
-          facing = 2;
+          facing = DIR_RIGHT;
         }
       }
       if (jump_drift) {
-        if (facing == 1) StepLeft(0.5f * step);
-        if (facing == 2) StepRight(0.5f * step);
+        if (facing == DIR_LEFT) StepLeft(0.5f * step);
+        if (facing == DIR_RIGHT) StepRight(0.5f * step);
       }
       break;
     case HS_FALL:
@@ -145,11 +145,11 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
         y += 2 * step;
         if (left) {
           x -= 0.5f * step;
-          facing = 1;
+          facing = DIR_LEFT;
         }
         if (right) {
           x += 0.5f * step;
-          facing = 2;
+          facing = DIR_RIGHT;
         }
       } else {
         status = HS_WALK;
@@ -169,23 +169,23 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
     case HS_FLIGHT:
       if (left) {
         x -= step;
-        dir = 1;
+        dir = DIR_LEFT;
       }
       if (right) {
         x += step;
-        facing = 2;
-        dir = 2;
+        facing = DIR_RIGHT;
+        dir = DIR_RIGHT;
       }
       if (up) y -= step;
       if (down) y += step;
       break;
     case HS_DYING:
       if (free_below) {
-        dir = 4;
+        dir = DIR_DOWN;
         y += step;
       } else {
         status = HS_DEATH;
-        dir = 0;
+        dir = DIR_NONE;
         frame = 0;
         state_time = GameClock;
       }
@@ -210,35 +210,35 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
 void Hero::Animate() {
   bool standingStill = status == HS_STAND;
   switch (dir) {
-    case 0:
+    case DIR_NONE:
       SetCurrentSprite(sprite_death);
       break;
-    case 1:
+    case DIR_LEFT:
       SetCurrentSprite(standingStill ? sprite_stand : sprite_run);
       frame = standingStill ? PingPongFrame(0, 3, 5) : CycleFrame(0, 7, 10);
       break;
-    case 2:
+    case DIR_RIGHT:
       SetCurrentSprite(standingStill ? sprite_stand : sprite_run);
       frame = standingStill ? PingPongFrame(4, 7, 5) : CycleFrame(8, 15, 10);
       break;
-    case 3:
+    case DIR_UP:
       SetCurrentSprite(sprite_jump);
       if (status == HS_JUMP_START) {
         // The crouch: frames 0, 0, 1 (4, 4, 5 facing right), one per step.
         if (jump_start_step < 0) {
           jump_start_step = 0;
-          frame = facing == 2 ? 4 : 0;
+          frame = facing == DIR_RIGHT ? 4 : 0;
         } else {
           frame += jump_start_step;
           jump_start_step += 1;
         }
       } else {
-        frame = (jump_height <= 32 ? 2 : 3) + (facing == 2 ? 4 : 0);
+        frame = (jump_height <= 32 ? 2 : 3) + (facing == DIR_RIGHT ? 4 : 0);
       }
       break;
-    case 4:
+    case DIR_DOWN:
       SetCurrentSprite(sprite_jump);
-      frame = CycleFrame(12, 15, 10) - (facing == 1 ? 4 : 0);
+      frame = CycleFrame(12, 15, 10) - (facing == DIR_LEFT ? 4 : 0);
       break;
     default:
       SetCurrentSprite(nullptr);
@@ -246,6 +246,6 @@ void Hero::Animate() {
   }
   if (status == HS_FLIGHT) {
     SetCurrentSprite(sprite_jump);
-    frame = CycleFrame(12, 15, 10) - (facing == 1 || dir == 1 ? 4 : 0);
+    frame = CycleFrame(12, 15, 10) - (facing == DIR_LEFT || dir == DIR_LEFT ? 4 : 0);
   }
 }

@@ -137,7 +137,7 @@ bool Rainbow::Draw() {
   int32_t width = static_cast<int32_t>(picture->GetWidth());
   int32_t half = static_cast<int32_t>(picture->GetHeight() / 2);
   Rect source = {0, 0, width, half};
-  if (dir == 1) source = {0, half, width, 2 * half};
+  if (dir == DIR_LEFT) source = {0, half, width, 2 * half};
   int32_t left = TruncToInt(x - r);
   int32_t top = TruncToInt(y - 80);
   if (!display->IsVisible(left, top, width, half)) return false;
@@ -213,8 +213,8 @@ bool RainbowHit(GameObject* a, GameObject* b) {
   float rightEnd = rainbow->x + rainbow->r;
   float otherLeft = other->x - other->r;
   float otherRight = other->x + other->r;
-  if (rainbow->dir == 1) return otherRight > rightEnd - grown && otherLeft < rightEnd;
-  if (rainbow->dir == 2) return otherRight > leftEnd && otherLeft < leftEnd + grown;
+  if (rainbow->dir == DIR_LEFT) return otherRight > rightEnd - grown && otherLeft < rightEnd;
+  if (rainbow->dir == DIR_RIGHT) return otherRight > leftEnd && otherLeft < leftEnd + grown;
   return false;
 }
 

@@ -21,12 +21,13 @@ enum RainbowState : int {
 
 constexpr int kRainbowFrameCount = 5;
 
-// The arc is the upper half of the circle (x, y, r); dir 1 grows from the right end leftwards, 2 the other way.
+// The arc is the upper half of the circle (x, y, r); DIR_LEFT grows from the right end leftwards, DIR_RIGHT
+// the other way.
 class Rainbow : public GameObject {
  public:
   // A rainbow of a level file or a saved game; whatever phase the block names, it starts asleep.
   explicit Rainbow(const PropertyBlock& block);
-  // A thrown rainbow: side 1 left, 2 right; it sleeps, then grows for the creation time.
+  // A thrown rainbow: side DIR_LEFT or DIR_RIGHT; it sleeps, then grows for the creation time.
   Rainbow(float atX, float atY, int side, const Hero* hero, float sleep, float creation);
   ~Rainbow() override;
 

@@ -237,12 +237,12 @@ void GameImpl::GameOver() {
 }
 
 void GameImpl::SetHeroType(int type) {
-  if (type == 0) {
-    hero_type = 0;
+  if (type == HERO_BOY) {
+    hero_type = HERO_BOY;
     hero_name = "boy";
     rainbow_prefix = "r";
-  } else if (type == 1) {
-    hero_type = 1;
+  } else if (type == HERO_GIRL) {
+    hero_type = HERO_GIRL;
     hero_name = "girl";
     rainbow_prefix = "s";
   }

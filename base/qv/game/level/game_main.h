@@ -180,7 +180,7 @@ class GameImpl : public Game {
   int water_row = 0;
   RandomMoment bubble_moment{0.2f, 0};  // one bubble at a random moment of every 0.2 s of the flood
   float wake_timer = -1;
-  int hero_type = 0;
+  int hero_type = HERO_BOY;
   MiniString hero_name = "boy";
   MiniString rainbow_prefix = "r";
   MiniString world;

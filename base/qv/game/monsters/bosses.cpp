@@ -151,12 +151,12 @@ bool MonsterBossSpider::Think() {
   // It floats: no ground test.
   float f = FrameStep * speed * (1 + static_cast<float>(RandomBelow(10)) * 0.1f);
   Hero* hero = GetHero(0);
-  if (hero && FastAbs(hero->x - x) > 100) dir = hero->x < x ? 1 : 2;
-  if (dir == 1)
+  if (hero && FastAbs(hero->x - x) > 100) dir = hero->x < x ? DIR_LEFT : DIR_RIGHT;
+  if (dir == DIR_LEFT)
     x -= 0.4f * f;
-  else if (dir == 2)
+  else if (dir == DIR_RIGHT)
     x += 0.4f * f;
-  if (dir == 1 || dir == 2) y += f * std::cos(GameClock);
+  if (dir == DIR_LEFT || dir == DIR_RIGHT) y += f * std::cos(GameClock);
   return true;
 }
 
@@ -166,10 +166,10 @@ bool MonsterBossSpider::Draw() {
   int py = TruncToInt(y - static_cast<float>(sprite->GetFrameHeight()) / 2);
   if (status == MONSTER_KILLED || status == MONSTER_FALL_OUT) {
     if (dead_sheet) dead_sheet->DrawGray(px, py, 0);
-  } else if (dir == 0) {
+  } else if (dir == DIR_NONE) {
     if (!dead_sheet) return false;
     dead_sheet->Draw(px, py, 0);
-  } else if (dir == 1 || dir == 2) {
+  } else if (dir == DIR_LEFT || dir == DIR_RIGHT) {
     frame = PingPongFrame(0, 3, anim_speed);
     if (immunity_timer > 0)
       sprite->DrawGray(px, py, static_cast<uint32_t>(frame));
@@ -191,9 +191,10 @@ MonsterNecroarch::~MonsterNecroarch() { ReleaseSheet(fire_sheet); }
 
 bool MonsterNecroarch::Think() {
   if (status == MONSTER_KILLED || status == MONSTER_FALL_OUT) return true;
-  if (left_shot_moment.Fires()) SpawnMonster<MonsterFierball>(kFierballSubtype, "fierball", x - 48, y + 28, 1, "fierball");
+  if (left_shot_moment.Fires())
+    SpawnMonster<MonsterFierball>(kFierballSubtype, "fierball", x - 48, y + 28, DIR_LEFT, "fierball");
   if (right_shot_moment.Fires())
-    SpawnMonster<MonsterFierball>(kFierballSubtype, "fierball", x + 48, y + 28, 2, "fierball");
+    SpawnMonster<MonsterFierball>(kFierballSubtype, "fierball", x + 48, y + 28, DIR_RIGHT, "fierball");
   if (bomber_moment.Fires() && ++bomber_count < kSummonLimit) {
     // From an empty block (the class brings its metal sheet), put in place afterwards: its start_x stays 0.
     if (GameObject* bomber = CreateObject("bomber_met", PropertyBlock(MiniString("bomber_met\n")))) {
@@ -265,13 +266,13 @@ bool MonsterBossPiratic::Think() {
     if (hero->x > x && (rightSeen < 0 || distance < rightSeen)) rightSeen = distance;
   }
   float farthest = static_cast<float>(max_links * tile_width + claw_width + 64);
-  left_command = leftSeen >= 0 && leftSeen <= farthest ? 2 : 1;
-  right_command = rightSeen >= 0 && rightSeen <= farthest ? 2 : 1;
+  left_command = leftSeen >= 0 && leftSeen <= farthest ? CLAW_GROW : CLAW_SHRINK;
+  right_command = rightSeen >= 0 && rightSeen <= farthest ? CLAW_GROW : CLAW_SHRINK;
   link_timer -= FrameTime;
   if (link_timer < 0) {
     auto follow = [this](int& links, int command) {
-      if (command == 1 && links > 0) links -= 1;
-      if (command == 2 && links < max_links - 1) links += 1;
+      if (command == CLAW_SHRINK && links > 0) links -= 1;
+      if (command == CLAW_GROW && links < max_links - 1) links += 1;
     };
     follow(left_links, left_command);
     follow(right_links, right_command);
@@ -303,10 +304,10 @@ bool MonsterBossPiratic::Draw() {
     if (dead_sheet) dead_sheet->DrawGray(bodyX, bodyY, 0);
     return true;
   }
-  if (dir == 0) {
+  if (dir == DIR_NONE) {
     if (!dead_sheet) return false;
     dead_sheet->Draw(bodyX, bodyY, 0);
-  } else if (dir == 1 || dir == 2) {
+  } else if (dir == DIR_LEFT || dir == DIR_RIGHT) {
     frame = PingPongFrame(0, 3, anim_speed);
     if (IsImmune())
       sprite->DrawGray(bodyX, bodyY, static_cast<uint32_t>(frame));

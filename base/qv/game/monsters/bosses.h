@@ -94,14 +94,17 @@ class MonsterBossPiratic : public Boss<MonsterSpider> {
   void UpdateDeath() override;
   bool Draw() override;
 
+  // What a claw's chain does at its next link step.
+  enum ClawCommand : int { CLAW_SHRINK = 1, CLAW_GROW = 2 };
+
   Sprite* dead_sheet = nullptr;
   Sprite* claw_sheet = nullptr;
   Sprite* tile_sheet = nullptr;
   int left_links = 4;
   int right_links = 2;
   int max_links = 10;
-  int left_command = 1;  // 1 shrink, 2 grow
-  int right_command = 2;
+  int left_command = CLAW_SHRINK;
+  int right_command = CLAW_GROW;
   float link_timer = 0.2f;
   int claw_width = 0;
   int tile_width = 0;

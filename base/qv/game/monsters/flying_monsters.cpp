@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int V_UP = 3;
-constexpr int V_DOWN = 4;
-
 float IdlePeriod() { return 20 + 20 * RandomFraction(); }
 
 constexpr float kFlyerAggressiveTime = 9;
@@ -39,7 +36,7 @@ constexpr uint32_t kScullBombSubtype = 30;
 constexpr uint32_t kAngelMilkSubtype = 41;
 constexpr uint32_t kMilkDropsSubtype = 42;
 
-int Opposite(int direction) { return direction == 1 ? 2 : 1; }
+int Opposite(int direction) { return direction == DIR_LEFT ? DIR_RIGHT : DIR_LEFT; }
 
 // The thrower of a rainbow is credited with the kill at the monster's place.
 void CreditRainbowKill(Monster* monster, const Rainbow* rainbow) {
@@ -52,7 +49,7 @@ void CreditRainbowKill(Monster* monster, const Rainbow* rainbow) {
 
 MonsterFlight::MonsterFlight(const PropertyBlock& block, const char* sheet, bool mirrored)
     : Monster(block, sheet, mirrored) {
-  if (block.GetValue("v_dir") == "up") v_dir = V_UP;
+  if (block.GetValue("v_dir") == "up") v_dir = DIR_UP;
   aggressive_time = kFlyerAggressiveTime;
 }
 
@@ -73,7 +70,7 @@ bool MonsterFlight::CheckRainbowHits() {
     if (y - r - kRainbowReachAbove > rainbow->y) {
       float reach = kRainbowAboveReach * radius;
       if (distance2 < reach * reach) {
-        v_dir = V_DOWN;
+        v_dir = DIR_DOWN;
         CalmDown(10);
       }
       continue;
@@ -98,8 +95,8 @@ bool MonsterFlight::CheckRainbowHits() {
     }
     float touch = radius + r;
     if (rainbow->status == RAINBOW_RUN && touch * touch > distance2) {
-      dir = x < rainbow->x ? 1 : 2;
-      v_dir = y < rainbow->y ? V_UP : V_DOWN;
+      dir = x < rainbow->x ? DIR_LEFT : DIR_RIGHT;
+      v_dir = y < rainbow->y ? DIR_UP : DIR_DOWN;
       CalmDown(10);
     }
   }
@@ -120,8 +117,8 @@ bool MonsterFlight::Think() {
     default:
       return false;
   }
-  if (y < 32) v_dir = V_DOWN;
-  if (y > static_cast<float>(LevelHeight()) - 64) v_dir = V_UP;
+  if (y < 32) v_dir = DIR_DOWN;
+  if (y > static_cast<float>(LevelHeight()) - 64) v_dir = DIR_UP;
   return true;
 }
 
@@ -131,13 +128,13 @@ void MonsterFlight::Fly() {
   if (hero) {
     float dx = hero->x - x;
     float dy = hero->y - y;
-    if (dx > chase_distance) dir = 2;
-    if (dx < -chase_distance) dir = 1;
-    if (dy > chase_distance) v_dir = V_DOWN;
-    if (dy < -chase_distance) v_dir = V_UP;
+    if (dx > chase_distance) dir = DIR_RIGHT;
+    if (dx < -chase_distance) dir = DIR_LEFT;
+    if (dy > chase_distance) v_dir = DIR_DOWN;
+    if (dy < -chase_distance) v_dir = DIR_UP;
   }
-  if (dir == 1 || dir == 2) {
-    float ahead = dir == 1 ? -1.0f : 1.0f;
+  if (dir == DIR_LEFT || dir == DIR_RIGHT) {
+    float ahead = dir == DIR_LEFT ? -1.0f : 1.0f;
     if (IsWallAt(x + 32 * ahead, y)) {
       dir = Opposite(dir);
       x -= FrameStep * ahead;
@@ -151,27 +148,27 @@ void MonsterFlight::Fly() {
     if (RandomBelow(1000) < 400) dir = Opposite(dir);
   }
   FlyVertically();
-  if (RandomBelow(1000) < 3 && !aggressive) dir = x - static_cast<float>(start_x) < 0 ? 2 : 1;
+  if (RandomBelow(1000) < 3 && !aggressive) dir = x - static_cast<float>(start_x) < 0 ? DIR_RIGHT : DIR_LEFT;
 }
 
 void MonsterFlight::FlyVertically() {
   if (v_dir == v_dir_checked) {
     v_timer += FrameTime;
     if (v_timer > kFlyingDownLimit) {
-      v_dir = V_UP;
+      v_dir = DIR_UP;
       v_timer = 0;
     }
   } else {
     v_timer = 0;
   }
-  if (v_dir == V_UP) {
+  if (v_dir == DIR_UP) {
     if (IsWallAt(x, y - 32))
-      v_dir = V_DOWN;
+      v_dir = DIR_DOWN;
     else
       y -= FrameStep;
-  } else if (v_dir == V_DOWN) {
+  } else if (v_dir == DIR_DOWN) {
     if (IsWallAt(x, y + 32))
-      v_dir = V_UP;
+      v_dir = DIR_UP;
     else
       y += FrameStep;
   }
@@ -180,7 +177,7 @@ void MonsterFlight::FlyVertically() {
 bool MonsterFlight::Draw() {
   if (!sprite) return false;
   if (DrawWithoutFacing(frame)) return true;
-  frame = dir == 1 ? PingPongFrame(0, 3, anim_speed) : 11 - PingPongFrame(0, 3, anim_speed);
+  frame = dir == DIR_LEFT ? PingPongFrame(0, 3, anim_speed) : 11 - PingPongFrame(0, 3, anim_speed);
   return DrawFacing(CalmDraw::kPlain);
 }
 
@@ -230,8 +227,8 @@ bool MonsterBug::Draw() {
     sprite->DrawGray(TruncToInt(x - 32), TruncToInt(y - 32), static_cast<uint32_t>(frame));
     return true;
   }
-  if (dir == 1) frame = flying ? PingPongFrame(4, 7, anim_speed) : CycleFrame(0, 3, anim_speed);
-  if (dir == 2) frame = flying ? 19 - PingPongFrame(0, 3, anim_speed) : 15 - CycleFrame(0, 3, anim_speed);
+  if (dir == DIR_LEFT) frame = flying ? PingPongFrame(4, 7, anim_speed) : CycleFrame(0, 3, anim_speed);
+  if (dir == DIR_RIGHT) frame = flying ? 19 - PingPongFrame(0, 3, anim_speed) : 15 - CycleFrame(0, 3, anim_speed);
   return DrawFacing(CalmDraw::kPlain);
 }
 
@@ -285,14 +282,14 @@ bool MonsterParrot::Think() {
   float width = static_cast<float>(LevelWidth());
   if (x < 32) {
     x = 32;
-    dir = 2;
+    dir = DIR_RIGHT;
   } else if (x > width - 32) {
     x = width - 32;
-    dir = 1;
+    dir = DIR_LEFT;
   }
   if (aggressive) TurnToHero(1024);
-  if (dir == 1) x -= FrameStep * speed;
-  if (dir == 2) x += FrameStep * speed;
+  if (dir == DIR_LEFT) x -= FrameStep * speed;
+  if (dir == DIR_RIGHT) x += FrameStep * speed;
   MonsterBarrel* cargo = Cargo();
   y = cargo ? base_y + 4 * std::sin(0.1f * x) : base_y;
   if (reload_timer > 0) {
@@ -341,7 +338,7 @@ MonsterBarrel* MonsterAngel::MakeCargo() {
 }
 
 MonsterBarrel::MonsterBarrel(const PropertyBlock& block, const char* sheet) : Monster(block, sheet, false) {
-  dir = prev_dir = 4;
+  dir = prev_dir = DIR_DOWN;
   draw_priority = kCarrierPriority;
   vital_status = VITAL_ACTIVE;
   // One cached picture serves every barrel, so every barrel cuts it alike: the explosion's frames are those of

@@ -14,8 +14,8 @@ class MonsterFlight : public Monster {
   bool Think() override;
   bool Draw() override;
 
-  int v_dir = 4;  // 3 up, 4 down
-  int v_dir_checked = 4;  // the vertical direction whose duration is limited
+  int v_dir = DIR_DOWN;  // DIR_UP or DIR_DOWN
+  int v_dir_checked = DIR_DOWN;  // the vertical direction whose duration is limited
   float v_timer = 0;
 
  protected:
@@ -105,7 +105,7 @@ class MonsterParrot : public Monster {
  protected:
   MonsterParrot(const PropertyBlock& block, const char* sheet);
   // Where the cargo hangs (or is made) beside the carrier's centre.
-  float CargoDx() const { return dir == 2 ? cargo_dx_right : cargo_dx_left; }
+  float CargoDx() const { return dir == DIR_RIGHT ? cargo_dx_right : cargo_dx_left; }
 };
 
 class MonsterAngel : public MonsterParrot {

@@ -91,7 +91,7 @@ Monster::Monster(const PropertyBlock& block, const char* defaultSprite, bool mir
   if (sheet_name.Empty()) sheet_name = "cpillar";
   sprite = LoadSheet(sheet_name.CStr(), 4, 4, mirrored);
   if (sprite) r = static_cast<float>(sprite->GetFrameWidth()) / 2;
-  if (dir == 0) dir = 1;
+  if (dir == DIR_NONE) dir = DIR_LEFT;
   saved_dir = dir;
   start_x = TruncToInt(x);
   start_y = TruncToInt(y);
@@ -139,16 +139,16 @@ void Monster::TurnToHero(float range) {
   if (!hero || FastAbs(hero->y - y) >= range) return;
   float dx = hero->x - x;
   if (dx > chase_distance)
-    dir = 2;
+    dir = DIR_RIGHT;
   else if (dx < -chase_distance)
-    dir = 1;
+    dir = DIR_LEFT;
 }
 
 bool Monster::MakeFall() {
   if (vital_status == VITAL_DEAD || status == MONSTER_KILLED || status == MONSTER_FALL_OUT) return false;
   status = MONSTER_FALL_OUT;
   saved_dir = dir;
-  dir = 0;
+  dir = DIR_NONE;
   death_x = x;
   death_y = y;
   death_time += static_cast<float>(RandomBelow(100)) * 0.01f;
@@ -221,12 +221,12 @@ void Monster::ClampIntoLevel() {
   float height = static_cast<float>(LevelHeight());
   if (x < 32) {
     x = 32;
-    dir = 2;
+    dir = DIR_RIGHT;
   }
   if (y < 0) y = 0;
   if (x > width - 32) {
     x = width - 32;
-    dir = 1;
+    dir = DIR_LEFT;
   }
   if (y > height - 64) y = height - 64;
 }
@@ -285,7 +285,7 @@ bool Monster::CheckRainbowHits() {
     }
     float reach = rainbow->r + r;
     if (rainbow->status == RAINBOW_RUN && reach * reach > distance2) {
-      int away = x < rainbow->x ? 1 : 2;
+      int away = x < rainbow->x ? DIR_LEFT : DIR_RIGHT;
       if (away != dir) stun_timer = kStunTime;
       dir = away;
       aggressive = false;
@@ -313,7 +313,7 @@ bool Monster::Hit() {
 void Monster::StartDying() {
   status = MONSTER_KILLED;
   saved_dir = dir;
-  dir = 0;
+  dir = DIR_NONE;
   death_timer = death_time;
 }
 
@@ -357,21 +357,21 @@ bool Monster::Think() {
         // An aggressive walker walks off the edge; a calm one turns back.
         if (aggressive) {
           status = MONSTER_FALL;
-        } else if (ground_dir == 1) {
-          dir = 2;
+        } else if (ground_dir == DIR_LEFT) {
+          dir = DIR_RIGHT;
           x += step;
-        } else if (ground_dir == 2) {
-          dir = 1;
+        } else if (ground_dir == DIR_RIGHT) {
+          dir = DIR_LEFT;
           x -= step;
         }
         return true;
       }
       if (aggressive) TurnToHero(32);
       walk_timer += FrameTime;
-      if (dir == 1 || dir == 2) {
-        float ahead = dir == 1 ? -1.0f : 1.0f;
+      if (dir == DIR_LEFT || dir == DIR_RIGHT) {
+        float ahead = dir == DIR_LEFT ? -1.0f : 1.0f;
         if (IsWallAt(x + 32 * ahead, y)) {
-          dir = dir == 1 ? 2 : 1;
+          dir = dir == DIR_LEFT ? DIR_RIGHT : DIR_LEFT;
           x -= step * ahead;
           if (aggressive) StayCalm();
         } else {
@@ -379,7 +379,7 @@ bool Monster::Think() {
         }
         if (walk_timer > 5) {
           walk_timer = 0;
-          if (RandomBelow(1000) < 400) dir = dir == 1 ? 2 : 1;
+          if (RandomBelow(1000) < 400) dir = dir == DIR_LEFT ? DIR_RIGHT : DIR_LEFT;
         }
       }
       return true;
@@ -433,17 +433,17 @@ bool Monster::DrawWithoutFacing(int killedFrame) {
     sprite->DrawGray(TruncToInt(x - 32), TruncToInt(y - 32), static_cast<uint32_t>(killedFrame));
     return true;
   }
-  if (dir == 0) {
+  if (dir == DIR_NONE) {
     DrawStill();
     return true;
   }
-  return dir != 1 && dir != 2;
+  return dir != DIR_LEFT && dir != DIR_RIGHT;
 }
 
 bool Monster::Draw() {
   if (!sprite) return false;
   if (DrawWithoutFacing(frame)) return true;
-  frame = dir == 1 ? PingPongFrame(0, 3, anim_speed) : 11 - PingPongFrame(0, 3, anim_speed);
+  frame = dir == DIR_LEFT ? PingPongFrame(0, 3, anim_speed) : 11 - PingPongFrame(0, 3, anim_speed);
   return DrawFacing(CalmDraw::kAlphaMap);
 }
 

@@ -17,6 +17,7 @@ enum MonsterStatus : int {
   MONSTER_INIT = 0,  // the walker decides between walking and falling
   MONSTER_WALK = 1,  // walking, or flying for flyers
   MONSTER_JUMP = 2,
+  MONSTER_UNUSED = 3,  // no monster enters it; a block may still give it
   MONSTER_FALL = 4,
   MONSTER_CARRIED = 5,
   MONSTER_ATTACK = 6,
@@ -81,8 +82,8 @@ class Monster : public GameObject {
   int start_x = 0;
   int start_y = 0;
   float walk_timer = 0;
-  int saved_dir = 1;
-  int ground_dir = 1;
+  int saved_dir = DIR_LEFT;
+  int ground_dir = DIR_LEFT;
   int frame = 0;
   bool aggressive = false;
   float chase_distance;
@@ -129,10 +130,10 @@ class Monster : public GameObject {
   // draw of the class.
   enum class CalmDraw { kAlphaMap, kPlain, kPlainNeverTinted };
   bool DrawFacing(CalmDraw calm);
-  // dir 0: the fading draw in the fall-out, the plain draw of frame otherwise.
+  // DIR_NONE: the fading draw in the fall-out, the plain draw of frame otherwise.
   bool DrawStill();
   // The draws every walker shares before its facing: the grey one of killedFrame while killed, the still one for
-  // dir 0, nothing for a dir other than left or right. True when one of them applies (the facing draw is left out).
+  // DIR_NONE, nothing for a dir other than left or right. True when one of them applies (not the facing draw).
   bool DrawWithoutFacing(int killedFrame);
   // The blend alpha of a fading draw: full at the start of the dying time, none at its end.
   int FadingAlpha() const;

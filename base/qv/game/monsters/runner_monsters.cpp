@@ -90,24 +90,24 @@ bool MonsterRunner::DrawWithoutRunning() {
     if (death_sheet) death_sheet->DrawGray(FrameLeft(), FrameTop(), static_cast<uint32_t>(frame));
     return true;
   }
-  if (dir == 0) {
+  if (dir == DIR_NONE) {
     if (status == MONSTER_FALL_OUT)
       DrawFading();
     else
       sprite->Draw(FrameLeft(), FrameTop(), static_cast<uint32_t>(frame));
     return true;
   }
-  return dir != 1 && dir != 2;
+  return dir != DIR_LEFT && dir != DIR_RIGHT;
 }
 
 bool MonsterRunner::Draw() {
   if (!sprite || !run2) return false;
   if (DrawWithoutRunning()) return true;
   int cycle = CycleFrame(0, 7, anim_speed);
-  int g = dir == 1 ? cycle : kRightFrames8[cycle];
+  int g = dir == DIR_LEFT ? cycle : kRightFrames8[cycle];
   frame = g;
   if (status == MONSTER_FALL_OUT) return DrawFading();
-  if (dir == 1)
+  if (dir == DIR_LEFT)
     DrawRunFrame(g <= 3 ? sprite : run2, g <= 3 ? g : g - 4);
   else
     DrawRunFrame(g < 4 ? sprite : run2, g < 4 ? g + 4 : g);
@@ -159,7 +159,7 @@ MonsterShootingRunner::MonsterShootingRunner(const PropertyBlock& block, const c
 }
 
 bool MonsterShootingRunner::Think() {
-  if (status == MONSTER_WALK && shot_moment.Fires()) Shoot(dir == 2 ? x + 50 : x - 42, y + 2);
+  if (status == MONSTER_WALK && shot_moment.Fires()) Shoot(dir == DIR_RIGHT ? x + 50 : x - 42, y + 2);
   return Monster::Think();
 }
 
@@ -204,32 +204,32 @@ MonsterCaramel::~MonsterCaramel() {
 
 bool MonsterCaramel::Think() {
   CountDownTranslucency();
-  if (throw_moment.Fires() && status == MONSTER_WALK) throw_state = 1;
-  if (status == MONSTER_WALK && throw_state == 1 && last_walk_frame == kThrowFrame) status = MONSTER_ATTACK;
+  if (throw_moment.Fires() && status == MONSTER_WALK) throw_state = THROW_WANTED;
+  if (status == MONSTER_WALK && throw_state == THROW_WANTED && last_walk_frame == kThrowFrame) status = MONSTER_ATTACK;
   if (status == MONSTER_ATTACK) Attack();
   return Monster::Think();
 }
 
 void MonsterCaramel::Attack() {
-  if (throw_state == 1) {
+  if (throw_state == THROW_WANTED) {
     frame = 0;
-    throw_state = 2;
+    throw_state = THROW_THROWING;
     attack_timer = kAttackTime;
   }
-  if (throw_state == 2 && attack_timer > 0) {
+  if (throw_state == THROW_THROWING && attack_timer > 0) {
     attack_timer -= FrameTime;
     int before = attack_frame;
     attack_frame = TruncToInt(8 - 4 * attack_timer);
     if (attack_frame == kThrowFrame && before != kThrowFrame) {
-      SpawnMonster<MonsterCaramelHead>(kCaramelHeadSubtype, "caramel_head", dir == 2 ? x + 20 : x - 20, y - 24, dir,
-                                       "caramel_head");
+      SpawnMonster<MonsterCaramelHead>(kCaramelHeadSubtype, "caramel_head", dir == DIR_RIGHT ? x + 20 : x - 20,
+                                       y - 24, dir, "caramel_head");
       if (IsInViewRect(this)) throw_sound.PlayAt(x, y);
     }
   }
   if (attack_timer <= 0) {
     status = MONSTER_WALK;
     StayCalm();
-    throw_state = 0;
+    throw_state = THROW_IDLE;
     attack_timer = -1;
     attack_frame = 0;
   }
@@ -239,7 +239,7 @@ bool MonsterCaramel::DrawAttack() {
   if (!attack_sheets[0] || !attack_sheets[1] || attack_timer <= 0) return false;
   // The frame of the last step of the attack is 8; the timer guard keeps it out, the clamp keeps the table safe.
   int index = attack_frame < 0 ? 0 : (attack_frame > 7 ? 7 : attack_frame);
-  bool right = dir == 2;
+  bool right = dir == DIR_RIGHT;
   int h = right ? 7 - kRightFrames8[index] : index;
   last_walk_frame = h;
   Sprite* sheet = attack_sheets[h / 4];
@@ -254,9 +254,9 @@ bool MonsterCaramel::DrawAttack() {
 bool MonsterCaramel::Draw() {
   for (Sprite* sheet : run_sheets)
     if (!sheet) return false;
-  if (status == MONSTER_ATTACK && throw_state != 1) return DrawAttack();
+  if (status == MONSTER_ATTACK && throw_state != THROW_WANTED) return DrawAttack();
   if (DrawWithoutRunning()) return true;
-  bool right = dir == 2;
+  bool right = dir == DIR_RIGHT;
   int cycle = CycleFrame(0, 15, anim_speed);
   int h = right ? kRightFrames16[cycle] : cycle;
   last_walk_frame = h;

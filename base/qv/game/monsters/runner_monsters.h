@@ -30,7 +30,7 @@ class MonsterRunner : public Monster {
   int FrameTop() const;
   // A walking frame: translucent, grey while immune, tinted while aggressive, else plain.
   void DrawRunFrame(Sprite* sheet, int at);
-  // The draws that do not walk: the grey dying frame while killed, the still one for dir 0, nothing for a dir
+  // The draws that do not walk: the grey dying frame while killed, the still one for DIR_NONE, nothing for a dir
   // other than left or right. True when one of them applied.
   bool DrawWithoutRunning();
 };
@@ -103,8 +103,10 @@ class MonsterCaramel : public MonsterTranslucentRunner {
   bool Think() override;
   bool Draw() override;
 
+  enum ThrowState : int { THROW_IDLE = 0, THROW_WANTED = 1, THROW_THROWING = 2 };
+
   RandomMoment throw_moment;
-  int throw_state = 0;  // 0 idle, 1 throw wanted, 2 throwing
+  int throw_state = THROW_IDLE;
   float attack_timer = -1;
   int attack_frame = 0;
   Sprite* run_sheets[4] = {};   // run1, run2 and two of its own; only the last two are owned here

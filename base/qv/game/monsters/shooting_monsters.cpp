@@ -24,10 +24,10 @@ constexpr float kShotDyingTime = 0.1f;
 constexpr float kSplinterReach2 = 40000;
 
 // Any direction but right is left.
-int ShotDirection(int direction) { return direction == 2 ? 2 : 1; }
+int ShotDirection(int direction) { return direction == DIR_RIGHT ? DIR_RIGHT : DIR_LEFT; }
 
 // The direction's sign along x.
-float Heading(int direction) { return direction == 2 ? 1.0f : (direction == 1 ? -1.0f : 0.0f); }
+float Heading(int direction) { return direction == DIR_RIGHT ? 1.0f : (direction == DIR_LEFT ? -1.0f : 0.0f); }
 
 bool HasLevelScreen(int width) { return width > 0; }
 
@@ -65,13 +65,13 @@ bool MonsterGun::Think() {
   }
   if (!fired && fire_timer < kKernelLeavesAt) Fire();
   float into = kFireTime - fire_timer;
-  frame = dir == 1 ? TruncToInt(2 * into + 4) : TruncToInt(19 - 2 * into);
+  frame = dir == DIR_LEFT ? TruncToInt(2 * into + 4) : TruncToInt(19 - 2 * into);
   fire_timer -= FrameTime;
   return true;
 }
 
 void MonsterGun::Fire() {
-  float atX = dir == 1 ? x - 10 : x + 20;
+  float atX = dir == DIR_LEFT ? x - 10 : x + 20;
   SpawnMonster<MonsterGunKernel>(kGunKernelSubtype, "gun_kernel", atX, y - 24, dir, "gun_expl");
   if (IsInViewRect(this)) fire_sound.PlayAt(x, y);
   fired = true;
@@ -84,7 +84,7 @@ bool MonsterGun::Draw() {
     return true;
   }
   if (DrawWithoutFacing(frame)) return true;
-  frame = dir == 1 ? CycleFrame(0, 3, anim_speed) : 15 - CycleFrame(0, 3, anim_speed);
+  frame = dir == DIR_LEFT ? CycleFrame(0, 3, anim_speed) : 15 - CycleFrame(0, 3, anim_speed);
   return DrawFacing(CalmDraw::kPlainNeverTinted);
 }
 
@@ -95,7 +95,7 @@ void ParabolicFlight::Launch(Monster& missile, float d, float h, float speed) {
   launch_y = missile.y;
   SetArc(d, h);
   missile.speed = speed;
-  missile.dir = RandomBelow(100) < 50 ? 2 : 1;
+  missile.dir = RandomBelow(100) < 50 ? DIR_RIGHT : DIR_LEFT;
   missile.death_time = kMissileDyingTime;
   missile.death_timer = kMissileDyingTime;
   missile.status = MONSTER_WALK;
@@ -365,9 +365,9 @@ MonsterCaramelHead::MonsterCaramelHead(float atX, float atY, int direction, cons
 
 bool MonsterCaramelHead::Draw() {
   // Nine frames a side: 0 to 8 facing left, 15 down to 7 facing right.
-  if (dir == 1)
+  if (dir == DIR_LEFT)
     frame = CycleFrame(0, 8, anim_speed);
-  else if (dir == 2)
+  else if (dir == DIR_RIGHT)
     frame = 15 - CycleFrame(0, 8, anim_speed);
   return DrawCentred();
 }

@@ -67,7 +67,7 @@ class MonsterGunKernel : public MonsterDynamite {
   MonsterGunKernel(float atX, float atY, int direction, const char* sheet);
   void Burst() override;
 
-  int launch_dir = 1;
+  int launch_dir = DIR_LEFT;
 
  private:
   void Aim(int direction);

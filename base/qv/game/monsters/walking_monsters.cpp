@@ -44,7 +44,7 @@ MonsterScarab::MonsterScarab(const PropertyBlock& block) : Monster(block, "scara
 bool MonsterScarab::Draw() {
   if (!sprite) return false;
   if (DrawWithoutFacing(frame)) return true;
-  frame = dir == 1 ? CycleFrame(0, 3, anim_speed) : 11 - CycleFrame(0, 3, anim_speed);
+  frame = dir == DIR_LEFT ? CycleFrame(0, 3, anim_speed) : 11 - CycleFrame(0, 3, anim_speed);
   return DrawFacing(CalmDraw::kPlain);
 }
 
@@ -58,7 +58,7 @@ void MonsterAmoeba::UpdateDeath() {
 MonsterMouse::MonsterMouse(const PropertyBlock& block) : Monster(block, "mouse", true) {
   if (sprite) sprite->SetGrid(4, 6);
   anim_speed = 20;
-  dir = 2;
+  dir = DIR_RIGHT;
   SetSound(IdlePeriod(), "mouse", "piratic");
 }
 
@@ -71,7 +71,7 @@ bool MonsterMouse::Draw() {
   if (!sprite) return false;
   // The death arc leaves frame at 4 to 7; the mouse's dying frames are the next row.
   if (DrawWithoutFacing(frame + 4)) return true;
-  frame = dir == 1 ? CycleFrame(0, 7, anim_speed) : 19 - CycleFrame(0, 7, anim_speed);
+  frame = dir == DIR_LEFT ? CycleFrame(0, 7, anim_speed) : 19 - CycleFrame(0, 7, anim_speed);
   return DrawFacing(CalmDraw::kPlain);
 }
 
@@ -79,7 +79,7 @@ MonsterMm::MonsterMm(const PropertyBlock& block) : Monster(block, "mm_run", true
   if (sprite) sprite->SetGrid(4, 8);
   death_sprite = LoadSheet("mm_death", 4, 1, false);
   anim_speed = 15;
-  dir = 2;
+  dir = DIR_RIGHT;
   SetSound(IdlePeriod(), "mm", "caramel");
 }
 
@@ -99,13 +99,13 @@ bool MonsterMm::Draw() {
     death_sprite->DrawGray(px, py, static_cast<uint32_t>(frame - 4));
     return true;
   }
-  if (dir == 0) {
+  if (dir == DIR_NONE) {
     sprite->Draw(px, py, static_cast<uint32_t>(frame));
     return true;
   }
-  if (dir != 1 && dir != 2) return true;
+  if (dir != DIR_LEFT && dir != DIR_RIGHT) return true;
   // The right-hand walk runs on the clock alone, without the object's phase.
-  frame = dir == 1 ? CycleFrame(0, 15, anim_speed) : kMmRightFrames[TruncToInt(GameClock * anim_speed) % 16];
+  frame = dir == DIR_LEFT ? CycleFrame(0, 15, anim_speed) : kMmRightFrames[TruncToInt(GameClock * anim_speed) % 16];
   return DrawFacing(CalmDraw::kPlain);
 }
 
@@ -147,7 +147,7 @@ bool MonsterSpider::Think() {
       if (onGround) status = MONSTER_INIT;
       return true;
     case MONSTER_KILLED:
-    case 3:
+    case MONSTER_UNUSED:
       return true;
     default:
       return false;
@@ -158,20 +158,20 @@ void MonsterSpider::Walk(float step) {
   walk_timer += FrameTime;
   if (aggressive) TurnToHero(100);
   // Unlike the plain walker, a wall neither calms the spider nor gets the step of the turn.
-  if (dir == 1) {
+  if (dir == DIR_LEFT) {
     if (IsWallAt(x - 32, y))
-      dir = 2;
+      dir = DIR_RIGHT;
     else
       x -= step;
-  } else if (dir == 2) {
+  } else if (dir == DIR_RIGHT) {
     if (IsWallAt(x + 32, y))
-      dir = 1;
+      dir = DIR_LEFT;
     else
       x += step;
   }
   if (walk_timer > kSpiderWalkTime) {
     walk_timer = 0;
-    if (RandomBelow(1000) < 400) dir = dir == 1 ? 2 : (dir == 2 ? 1 : dir);
+    if (RandomBelow(1000) < 400) dir = dir == DIR_LEFT ? DIR_RIGHT : (dir == DIR_RIGHT ? DIR_LEFT : dir);
     jump_height = 100 + RandomFraction() * jump_range;
     status = MONSTER_JUMP;
   }
@@ -187,14 +187,14 @@ void MonsterSpider::Jump(float step) {
   // Straight up at full speed, without a ceiling test.
   jump_progress += step;
   y -= step;
-  if (dir == 1) {
+  if (dir == DIR_LEFT) {
     if (IsWallAt(x - 32, y))
-      dir = 2;
+      dir = DIR_RIGHT;
     else
       x -= step / 2;
-  } else if (dir == 2) {
+  } else if (dir == DIR_RIGHT) {
     if (IsWallAt(x + 32, y))
-      dir = 1;
+      dir = DIR_LEFT;
     else
       x += step / 2;
   }
@@ -203,7 +203,7 @@ void MonsterSpider::Jump(float step) {
 bool MonsterSpider::Draw() {
   if (!sprite) return false;
   if (DrawWithoutFacing(frame)) return true;
-  frame = dir == 1 ? PingPongFrame(0, 3, anim_speed) : PingPongFrame(8, 11, anim_speed);
+  frame = dir == DIR_LEFT ? PingPongFrame(0, 3, anim_speed) : PingPongFrame(8, 11, anim_speed);
   return DrawFacing(CalmDraw::kPlainNeverTinted);
 }
 

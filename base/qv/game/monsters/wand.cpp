@@ -41,7 +41,7 @@ Wand::Wand(const PropertyBlock& block, int wType)
   // The lengths become int pixels and a count of shaft tiles: held to the widest level.
   ReadFloatKeyWithin(block, "len", -kMaxLength, kMaxLength, &len);
   ReadFloatKeyWithin(block, "max_len", -kMaxLength, kMaxLength, &max_len);
-  dir = w_type == 0 ? 1 : 2;
+  dir = w_type == 0 ? DIR_LEFT : DIR_RIGHT;
 }
 
 Wand::~Wand() { ReleaseSheet(tile_sheet); }
@@ -80,19 +80,19 @@ bool Wand::Think() {
     pause_timer -= FrameTime;
     if (pause_timer > 0) return true;
     if (pause_moment.Fires()) pause_timer = 1 + RandomFraction();
-    if (dir == 1) {
-      if (turn_moment.Fires()) dir = 2;
+    if (dir == DIR_LEFT) {
+      if (turn_moment.Fires()) dir = DIR_RIGHT;
       len -= FrameStep * speed;
       if (len < 0) {
         len = 0;
-        dir = 2;
+        dir = DIR_RIGHT;
       }
-    } else if (dir == 2) {
-      if (turn_moment.Fires()) dir = 1;
+    } else if (dir == DIR_RIGHT) {
+      if (turn_moment.Fires()) dir = DIR_LEFT;
       len += FrameStep * speed;
       if (len > max_len) {
         len = max_len;
-        dir = 1;
+        dir = DIR_LEFT;
       }
     }
     int height = static_cast<int>(tile_sheet->GetFrameHeight());
