@@ -140,8 +140,11 @@ Case Copy(const char* name, Surface16Base* source, Rect part, int x, int y) {
   SDL_Surface* plain = Wrap(*source, false, false);
   SDL_Surface* screen = Wrap(pictures.screen, false, false);
   SDL_Rect from{part.left, part.top, part.right - part.left, part.bottom - part.top};
-  return {name, int64_t(from.w) * from.h, [=] { pictures.screen.Blt(x, y, source, &part, false); },
-          [=] { SdlBlit(plain, &from, screen, x, y); }, {}};
+  return {name,
+          int64_t(from.w) * from.h,
+          [=] { pictures.screen.Blt(x, y, source, &part, false); },
+          [=] { SdlBlit(plain, &from, screen, x, y); },
+          {}};
 }
 
 std::vector<Case> Cases() {
@@ -154,15 +157,21 @@ std::vector<Case> Cases() {
       Copy("tile 32x32 copy", p.opaqueTiles, Rect{96, 32, 128, 64}, 320, 224),
       Copy("screen 640x480 copy", p.picture, Rect{0, 0, 640, 480}, 0, 0),
       // What no copy of a whole screen can beat: one memcpy of its bytes.
-      {"memcpy 640x480 (floor)", 640 * 480,
-       [] {
-         memcpy(pictures.screen.GetBits(), pictures.pictureBits, 640 * 480 * sizeof(uint16_t));
-       },
-       {}, {}},
-      {"half blend 640x480", 640 * 480, [] { pictures.screen.BltBlend(0, 0, pictures.picture, nullptr, 127, false); },
-       {}, {}},
-      {"blend 640x480", 640 * 480, [] { pictures.screen.BltBlend(0, 0, pictures.picture, nullptr, 200, false); },
-       {}, {}},
+      {"memcpy 640x480 (floor)",
+       640 * 480,
+       [] { memcpy(pictures.screen.GetBits(), pictures.pictureBits, 640 * 480 * sizeof(uint16_t)); },
+       {},
+       {}},
+      {"half blend 640x480",
+       640 * 480,
+       [] { pictures.screen.BltBlend(0, 0, pictures.picture, nullptr, 127, false); },
+       {},
+       {}},
+      {"blend 640x480",
+       640 * 480,
+       [] { pictures.screen.BltBlend(0, 0, pictures.picture, nullptr, 200, false); },
+       {},
+       {}},
       {"blur 640x480", 640 * 480, [] { pictures.screen.Blur(); }, {}, {}},
   };
 }
@@ -230,8 +239,8 @@ int main(int argc, char** argv) {
   MedianCollector collector;
   benchmark::RunSpecifiedBenchmarks(&collector);
 
-  printf("%-24s %11s %11s %11s %9s %6s\n", "case (median of 9)", "ours ns/px", "SDL ns/px", "RLE ns/px",
-         "SDL/ours", "same");
+  printf("%-24s %11s %11s %11s %9s %6s\n", "case (median of 9)", "ours ns/px", "SDL ns/px", "RLE ns/px", "SDL/ours",
+         "same");
   double ratioMin = 0, smallRatioMin = 0;
   bool anyRatio = false, anySmall = false;
   for (const Case& c : cases) {

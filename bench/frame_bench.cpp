@@ -67,8 +67,14 @@ platform::MessageResult Procedure(platform::WindowHandle window, uint32_t messag
 }
 
 PixelTarget BackBuffer() {
-  return PixelTarget{platform::BackBuffer(), platform::kBackBufferWidth, platform::kBackBufferHeight,
-                     platform::kBackBufferPitch, 16, 0xF800, 0x07E0, 0x001F};
+  return PixelTarget{platform::BackBuffer(),
+                     platform::kBackBufferWidth,
+                     platform::kBackBufferHeight,
+                     platform::kBackBufferPitch,
+                     16,
+                     0xF800,
+                     0x07E0,
+                     0x001F};
 }
 
 struct Frame {
@@ -123,8 +129,7 @@ struct Frame {
     tiles->Draw(0, 0);
     for (const char* name : {"/tiles.bmp", "/sheet.bmp", "/font.bmp", "/back.bmp"}) unlink((dir + name).c_str());
     rmdir(folder);
-    return sprite->GetFrameWidth() == 64 && font->IsLoaded() && background.IsLoaded() &&
-           display->IsAddBackEnabled();
+    return sprite->GetFrameWidth() == 64 && font->IsLoaded() && background.IsLoaded() && display->IsAddBackEnabled();
   }
 
   void Draw(bool everything, platform::TextureFormat format) {

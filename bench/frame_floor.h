@@ -21,4 +21,3 @@ inline void BackBufferMemcpy(benchmark::State& state) {
 inline void RegisterCase(const char* name, void (*run)(benchmark::State&)) {
   benchmark::RegisterBenchmark(name, run)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(9);
 }
-

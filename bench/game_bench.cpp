@@ -18,10 +18,10 @@
 #include "base/directdrawgraph/graph.h"
 #include "base/directdrawgraph/surface.h"
 #include "base/framework/util.h"
+#include "base/platform/audio.h"
 #include "base/platform/clock.h"
 #include "base/platform/files.h"
 #include "base/platform/video.h"
-#include "base/platform/audio.h"
 #include "base/platform/window.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/platform.h"
@@ -57,8 +57,10 @@ struct GameFrame {
     char folder[] = "/tmp/game_bench.XXXXXX";
     if (!mkdtemp(folder)) return false;
     std::string dir = folder;
-    std::string command = "mkdir -p '" + dir + "/data/save' && for d in '" TOFFEEDEN_DATA_DIR
-                          "'/*; do case \"$d\" in */save) ;; *) ln -s \"$d\" '" + dir + "/data/' ;; esac; done";
+    std::string command = "mkdir -p '" + dir +
+                          "/data/save' && for d in '" TOFFEEDEN_DATA_DIR
+                          "'/*; do case \"$d\" in */save) ;; *) ln -s \"$d\" '" +
+                          dir + "/data/' ;; esac; done";
     if (system(command.c_str()) != 0) return false;
     std::string program = dir + "/toffeeden";
     for (char& c : program)

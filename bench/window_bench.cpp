@@ -13,8 +13,8 @@
 #include "base/directdrawgraph/surface.h"
 #include "base/framework/util.h"
 #include "base/menu/windows/game_windows.h"
-#include "base/platform/files.h"
 #include "base/platform/audio.h"
+#include "base/platform/files.h"
 #include "base/platform/window.h"
 #include "bench/frame_floor.h"
 

@@ -14,9 +14,9 @@ struct Key {
   const char* section;
   const char* key;
 };
-const Key kKeys[] = {{"language", "folder"}, {"language", "text"},     {"joy", "enabled"},
-                     {"joy", "sensitivity"}, {"music", "default"},     {"cursor", "sprite"},
-                     {"cursor", "anim_type"}, {"game", "speed"},       {"screen", "fullscreen"},
+const Key kKeys[] = {{"language", "folder"},    {"language", "text"},     {"joy", "enabled"},
+                     {"joy", "sensitivity"},    {"music", "default"},     {"cursor", "sprite"},
+                     {"cursor", "anim_type"},   {"game", "speed"},        {"screen", "fullscreen"},
                      {"audio", "music_volume"}, {"audio", "sound_volume"}};
 constexpr size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 

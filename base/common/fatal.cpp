@@ -9,7 +9,7 @@
 namespace {
 bool failAllocations = false;
 bool reportingOutOfMemory = false;
-}
+}  // namespace
 
 void OutOfMemory(const char* message, const char* sourceFile, int line) {
   // Logging may itself need memory; a second failure while reporting the first ends the process at once.

@@ -10,7 +10,7 @@
 namespace {
 // Set by the first successful open and never cleared: a failed append later must not truncate the log.
 bool logOpened = false;
-}
+}  // namespace
 
 bool LogMessage(const char* format, ...) {
   va_list arguments;

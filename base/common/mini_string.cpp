@@ -54,7 +54,9 @@ MiniString& MiniString::Assign(const MiniString& source, uint32_t position, uint
   return Assign(source.data + position, count);
 }
 
-MiniString& MiniString::Assign(const char* text) { return Assign(text, text ? static_cast<uint32_t>(strlen(text)) : 0); }
+MiniString& MiniString::Assign(const char* text) {
+  return Assign(text, text ? static_cast<uint32_t>(strlen(text)) : 0);
+}
 
 MiniString& MiniString::Assign(const char* bytes, uint32_t count) {
   Reserve(CheckedSize(uint64_t{count} + 1));

@@ -28,8 +28,7 @@ void FirstTokenRange(const char* text, uint32_t length, uint32_t& from, uint32_t
 uint32_t CountEquals(const char* text, uint32_t length) {
   uint32_t count = 0;
   const char* end = text + length;
-  for (const char* p = text; (p = static_cast<const char*>(memchr(p, '=', static_cast<size_t>(end - p)))); ++p)
-    ++count;
+  for (const char* p = text; (p = static_cast<const char*>(memchr(p, '=', static_cast<size_t>(end - p)))); ++p) ++count;
   return count;
 }
 

@@ -30,8 +30,8 @@ class PropertyBlock {
 
   // Replaces the first pair's value, or appends a new pair at the end.
   void SetValue(const char* key, const char* value);
-  void SetFloat(const char* key, double number);  // "%f"
-  void SetInt(const char* key, int number);       // "%d"
+  void SetFloat(const char* key, double number);   // "%f"
+  void SetInt(const char* key, int number);        // "%d"
   void SetUInt(const char* key, uint32_t number);  // "%u"
 
   // Removes the pairs and empties the name and the text buffer.

@@ -51,7 +51,8 @@ void TintRow(uint16_t* target, const uint16_t* source, int32_t n, const Format& 
   }
 }
 
-__attribute__((always_inline)) inline void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n, uint16_t halfMask, uint16_t key) {
+__attribute__((always_inline)) inline void HalfBlendRow(uint16_t* target, const uint16_t* source, int32_t n,
+                                                        uint16_t halfMask, uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i], d = target[i];
     uint16_t half = static_cast<uint16_t>(((s & halfMask) >> 1) + ((d & halfMask) >> 1));
@@ -84,8 +85,7 @@ __attribute__((always_inline)) inline void BlendRow(uint16_t* target, const uint
 }
 
 template <class Format>
-__attribute__((always_inline)) inline void BlendRows(const BlitArea& a, const Format& f, uint8_t alpha,
-                                                     uint16_t key) {
+__attribute__((always_inline)) inline void BlendRows(const BlitArea& a, const Format& f, uint8_t alpha, uint16_t key) {
   for (int32_t r = 0; r < a.height; ++r) {
     uint16_t* d = a.target + size_t(r) * a.targetStride;
     const uint16_t* s = a.source + size_t(r) * a.sourceStride;
@@ -107,7 +107,6 @@ template <class Format>
 void AlphaMapRow(uint16_t* target, const uint16_t* source, const uint8_t* opacity, int32_t n, const Format& f) {
   for (int32_t i = 0; i < n; ++i) target[i] = BlendPixel(source[i], target[i], f, opacity[i]);
 }
-
 
 typedef uint16_t Block32 __attribute__((vector_size(32)));  // 16 pixels
 typedef uint16_t Block16 __attribute__((vector_size(16)));  // 8 pixels

@@ -26,8 +26,14 @@ int32_t Clamp32(int64_t value) {
 }
 
 PixelTarget BackBufferTarget() {
-  return PixelTarget{platform::BackBuffer(), platform::kBackBufferWidth, platform::kBackBufferHeight,
-                     platform::kBackBufferPitch, 16, 0xF800, 0x07E0, 0x001F};
+  return PixelTarget{platform::BackBuffer(),
+                     platform::kBackBufferWidth,
+                     platform::kBackBufferHeight,
+                     platform::kBackBufferPitch,
+                     16,
+                     0xF800,
+                     0x07E0,
+                     0x001F};
 }
 
 // Once per run, as the first set-up of the video found it.

@@ -22,8 +22,8 @@ void DisplayPicture::Free() {
 
 bool DisplayPicture::IsLoaded() const { return picture && !picture->IsEmpty(); }
 
-void DisplayPicture::CopyToBack(const PixelTarget& back, int64_t x, int64_t y, int64_t left, int64_t top,
-                                int64_t right, int64_t bottom, bool keyed) const {
+void DisplayPicture::CopyToBack(const PixelTarget& back, int64_t x, int64_t y, int64_t left, int64_t top, int64_t right,
+                                int64_t bottom, bool keyed) const {
   if (!IsLoaded()) return;
   // Cut to the picture, moving the destination with the left and top edges.
   if (left < 0) {

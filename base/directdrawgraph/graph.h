@@ -20,8 +20,7 @@ class Graph {
   virtual Surface* GetSurface(const char* name, bool flip) = 0;
   virtual Sprite* GetSprite(const char* name, int32_t columns, int32_t rows) = 0;
   virtual Sprite* GetFlipSprite(const char* name, int32_t columns, int32_t rows) = 0;
-  virtual Tiles* NewTiles(const char* name, int32_t columns, int32_t rows, int32_t tileWidth,
-                          int32_t tileHeight) = 0;
+  virtual Tiles* NewTiles(const char* name, int32_t columns, int32_t rows, int32_t tileWidth, int32_t tileHeight) = 0;
   virtual Font* NewFont(const char* name, int32_t columns, int32_t rows, uint8_t firstCharacter) = 0;
   virtual bool IsLive(GraphObject* object) = 0;
   // Empties the registry without releasing anything: every cached object then counts as gone.

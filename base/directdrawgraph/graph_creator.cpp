@@ -109,8 +109,7 @@ Sprite* GraphCreator::GetSpriteOfKind(const char* kind, const char* name, int32_
   return sprite;
 }
 
-Tiles* GraphCreator::NewTiles(const char* name, int32_t columns, int32_t rows, int32_t tileWidth,
-                              int32_t tileHeight) {
+Tiles* GraphCreator::NewTiles(const char* name, int32_t columns, int32_t rows, int32_t tileWidth, int32_t tileHeight) {
   name = OrEmpty(name);
   if (GraphObject* hit = Reuse("Tiles", name)) return static_cast<Tiles*>(hit);
   Tiles* tiles = MakeTiles(name, columns, rows, tileWidth, tileHeight);

@@ -64,8 +64,7 @@ class DD_GraphCreator : public GraphCreator {
  public:
   // Destroys the display outright, whatever its count.
   ~DD_GraphCreator() override;
-  Display* CreateDisplay(void* window, int32_t width, int32_t height, bool fullScreen,
-                         int32_t bitsPerPixel) override;
+  Display* CreateDisplay(void* window, int32_t width, int32_t height, bool fullScreen, int32_t bitsPerPixel) override;
   Display* GetDisplay() override;
 };
 

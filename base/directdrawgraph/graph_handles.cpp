@@ -71,9 +71,7 @@ void GraphHandle::Drop() {
 FontHandle::FontHandle(const char* fontName, int32_t fontColumns, int32_t fontRows, uint8_t first)
     : name(fontName ? fontName : ""), columns(fontColumns), rows(fontRows), firstCharacter(first) {}
 
-GraphObject* FontHandle::Create() {
-  return GetGraph()->NewFont(name.CStr(), columns, rows, firstCharacter);
-}
+GraphObject* FontHandle::Create() { return GetGraph()->NewFont(name.CStr(), columns, rows, firstCharacter); }
 
 void FontHandle::CopyFrom(const GraphHandle* other) {
   const FontHandle* font = dynamic_cast<const FontHandle*>(other);

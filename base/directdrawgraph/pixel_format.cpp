@@ -74,7 +74,8 @@ void ProbePixelFormat(const PrimaryFormat* primary) {
   Tables& t = CurrentTables();
   t.format = MakeFormat(0xF800, 0x07E0, 0x001F);
   if (primary->bitsPerPixel == 15 || primary->bitsPerPixel == 16) {
-    PixelFormat16 probed = MakeFormat(primary->redMask & 0xFFFF, primary->greenMask & 0xFFFF, primary->blueMask & 0xFFFF);
+    PixelFormat16 probed =
+        MakeFormat(primary->redMask & 0xFFFF, primary->greenMask & 0xFFFF, primary->blueMask & 0xFFFF);
     // A channel wider than a byte cannot be unpacked to 8 bits; such a format is not taken.
     if (probed.red.width <= 8 && probed.green.width <= 8 && probed.blue.width <= 8) t.format = probed;
   }

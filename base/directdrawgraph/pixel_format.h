@@ -37,5 +37,6 @@ void UnpackColor(uint16_t pixel, uint8_t* red, uint8_t* green, uint8_t* blue);
 
 // 65,536 entries: each pixel's grey, the mean of its three unpacked channels.
 const uint16_t* GrayTable();
-// 65,536 entries for a 32-bit primary (null until one was probed): each pixel at the byte positions of the primary's masks.
+// 65,536 entries for a 32-bit primary (null until one was probed): each pixel at the byte positions of the primary's
+// masks.
 const uint32_t* PixelTable32();

@@ -57,7 +57,8 @@ void WithPixelFormat(Loop loop) {
 
 // Copies the row, leaving the target where the source pixel equals the key; a select per pixel, so it vectorises.
 // Always inlined, so that each build of the caller gets vector code of its own width.
-__attribute__((always_inline)) inline void CopyRowKeyed(uint16_t* target, const uint16_t* source, int32_t n, uint16_t key) {
+__attribute__((always_inline)) inline void CopyRowKeyed(uint16_t* target, const uint16_t* source, int32_t n,
+                                                        uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     uint16_t s = source[i];
     target[i] = s == key ? target[i] : s;

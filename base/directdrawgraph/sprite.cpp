@@ -100,7 +100,7 @@ class SpriteImpl : public PictureObject<Sprite> {
   uint32_t columns = 4;
   uint32_t rows = 4;
   Surface* target = nullptr;  // none: the display's screen surface
-  MiniString name;  // as asked; the image knows whether it carries the mirrored copy
+  MiniString name;            // as asked; the image knows whether it carries the mirrored copy
 };
 
 }  // namespace

@@ -41,14 +41,15 @@ template <class Channel>
 __attribute__((always_inline)) inline void BlurSums(uint16_t* sums, const uint16_t* up, const uint16_t* row,
                                                     const uint16_t* down, int32_t n, const Channel& c) {
   for (int32_t i = 0; i < n; ++i)
-    sums[i] = static_cast<uint16_t>(((row[i] & c.mask) >> c.shift) + Weighted<0>(up[i - 1], c) +
-                                    Weighted<2>(down[i - 1], c) + Weighted<3>(up[i], c) + Weighted<4>(down[i], c) +
-                                    Weighted<5>(up[i + 1], c) + Weighted<6>(row[i + 1], c) +
-                                    Weighted<7>(down[i + 1], c));
+    sums[i] =
+        static_cast<uint16_t>(((row[i] & c.mask) >> c.shift) + Weighted<0>(up[i - 1], c) + Weighted<2>(down[i - 1], c) +
+                              Weighted<3>(up[i], c) + Weighted<4>(down[i], c) + Weighted<5>(up[i + 1], c) +
+                              Weighted<6>(row[i + 1], c) + Weighted<7>(down[i + 1], c));
 }
 
 template <class Format>
-__attribute__((always_inline)) inline void BlurInterior(uint16_t* pixels, uint32_t width, uint32_t height, const Format& f) {
+__attribute__((always_inline)) inline void BlurInterior(uint16_t* pixels, uint32_t width, uint32_t height,
+                                                        const Format& f) {
   uint16_t sumRed[kBlurChunk], sumGreen[kBlurChunk], sumBlue[kBlurChunk];
   for (uint32_t y = 1; y + 1 < height; ++y) {
     const uint16_t* up = pixels + size_t(y - 1) * width;
@@ -156,10 +157,14 @@ int32_t Surface16Base::BltToDDSurface(const PixelTarget* target, int32_t x, int3
   int32_t w = static_cast<int32_t>(right - left), h = static_cast<int32_t>(bottom - top);
   // The usual case, a 16-bit back buffer, is one copy of the whole area.
   if ((target->bitsPerPixel == 15 || target->bitsPerPixel == 16) && skipBlack) {
-    BlitArea area{pixels + size_t(from.top) * width + from.left,
-                  reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(target->pixels) + top * int64_t(target->pitch)) +
-                      left,
-                  width, uint32_t(target->pitch / 2), w, h, nullptr};
+    BlitArea area{
+        pixels + size_t(from.top) * width + from.left,
+        reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(target->pixels) + top * int64_t(target->pitch)) + left,
+        width,
+        uint32_t(target->pitch / 2),
+        w,
+        h,
+        nullptr};
     CopyAreaKeyed(area, 0);
     return kResultOk;
   }

@@ -27,7 +27,11 @@ class TilesImpl : public PictureObject<Tiles> {
   // The picture is this layer's own copy, not shared through the cache.
   TilesImpl(const char* pictureName, int32_t cols, int32_t rowCount, int32_t tw, int32_t th)
       : PictureObject(LoadSurface16(pictureName, false)),
-        tileWidth(uint32_t(tw)), tileHeight(uint32_t(th)), columns(cols), rows(rowCount), name(pictureName) {
+        tileWidth(uint32_t(tw)),
+        tileHeight(uint32_t(th)),
+        columns(cols),
+        rows(rowCount),
+        name(pictureName) {
     if (columns > 0 && rows > 0) {
       cellCount = size_t(columns) * size_t(rows);
       // Cells, then the dirty, background and drawn flags, in one block.

@@ -141,21 +141,51 @@ MessageResult FrameworkWindow::HandleMessage(WindowHandle handle, uint32_t messa
     case WM_DISPLAYCHANGE:
       OnDisplayChange(static_cast<uint32_t>(wParam), LowWord(lParam), HighWord(lParam));
       return 0;
-    case WM_KEYDOWN: OnKey(key, true, false, repeat, keyFlags); return 0;
-    case WM_KEYUP: OnKey(key, false, false, repeat, keyFlags); return 0;
-    case WM_SYSKEYDOWN: OnKey(key, true, true, repeat, keyFlags); return 0;
-    case WM_SYSKEYUP: OnKey(key, false, true, repeat, keyFlags); return 0;
-    case WM_CHAR: OnChar(key, repeat); return 0;
-    case WM_MOUSEMOVE: OnMouseMove(mouseX, mouseY, mouseKeys); return 0;
-    case WM_LBUTTONDOWN: OnMouseButton(0, true, false, mouseX, mouseY, mouseKeys); return 0;
-    case WM_LBUTTONUP: OnMouseButton(0, false, false, mouseX, mouseY, mouseKeys); return 0;
-    case WM_LBUTTONDBLCLK: OnMouseButton(0, true, true, mouseX, mouseY, mouseKeys); return 0;
-    case WM_MBUTTONDOWN: OnMouseButton(1, true, false, mouseX, mouseY, mouseKeys); return 0;
-    case WM_MBUTTONUP: OnMouseButton(1, false, false, mouseX, mouseY, mouseKeys); return 0;
-    case WM_MBUTTONDBLCLK: OnMouseButton(1, true, true, mouseX, mouseY, mouseKeys); return 0;
-    case WM_RBUTTONDOWN: OnMouseButton(2, true, false, mouseX, mouseY, mouseKeys); return 0;
-    case WM_RBUTTONUP: OnMouseButton(2, false, false, mouseX, mouseY, mouseKeys); return 0;
-    case WM_RBUTTONDBLCLK: OnMouseButton(2, true, true, mouseX, mouseY, mouseKeys); return 0;
+    case WM_KEYDOWN:
+      OnKey(key, true, false, repeat, keyFlags);
+      return 0;
+    case WM_KEYUP:
+      OnKey(key, false, false, repeat, keyFlags);
+      return 0;
+    case WM_SYSKEYDOWN:
+      OnKey(key, true, true, repeat, keyFlags);
+      return 0;
+    case WM_SYSKEYUP:
+      OnKey(key, false, true, repeat, keyFlags);
+      return 0;
+    case WM_CHAR:
+      OnChar(key, repeat);
+      return 0;
+    case WM_MOUSEMOVE:
+      OnMouseMove(mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_LBUTTONDOWN:
+      OnMouseButton(0, true, false, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_LBUTTONUP:
+      OnMouseButton(0, false, false, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      OnMouseButton(0, true, true, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_MBUTTONDOWN:
+      OnMouseButton(1, true, false, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_MBUTTONUP:
+      OnMouseButton(1, false, false, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_MBUTTONDBLCLK:
+      OnMouseButton(1, true, true, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_RBUTTONDOWN:
+      OnMouseButton(2, true, false, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_RBUTTONUP:
+      OnMouseButton(2, false, false, mouseX, mouseY, mouseKeys);
+      return 0;
+    case WM_RBUTTONDBLCLK:
+      OnMouseButton(2, true, true, mouseX, mouseY, mouseKeys);
+      return 0;
     default:
       return DefaultWindowProcedure(handle, message, wParam, lParam);
   }
@@ -176,5 +206,6 @@ void FrameworkWindow::OnMouseButton(int, bool, bool, int, int, uint32_t) {}
 
 bool FrameworkWindow::OnSetCursor(WindowHandle handle, int hitTest, int mouseMessage) {
   return DefaultWindowProcedure(handle, WM_SETCURSOR, reinterpret_cast<MessageParam>(handle),
-                                MakeMessageLong(static_cast<uint32_t>(hitTest), static_cast<uint32_t>(mouseMessage))) != 0;
+                                MakeMessageLong(static_cast<uint32_t>(hitTest), static_cast<uint32_t>(mouseMessage))) !=
+         0;
 }

@@ -19,8 +19,7 @@ MiniString ClockEstimate() {
   platform::RealSleepMs(10);
   uint32_t m = platform::RealTickCount();
   uint64_t t2 = ReadTsc();
-  while (platform::RealTickCount() - m < 100) {
-  }
+  while (platform::RealTickCount() - m < 100) {}
   uint64_t t3 = ReadTsc();
   double cycles = static_cast<double>(t3 - t2) - 2.0 * static_cast<double>(t1 - t0);
   return StringFormat("CPU ~ %f Mh.", cycles * 0.00001);

@@ -37,8 +37,7 @@ bool FindWithEndings(const MiniString& folder, const char* name, const char* con
 
 }  // namespace
 
-FileLocation UtilImpl::FindInDataFolders(const char* name, const char* const* endings, char* buffer,
-                                         uint32_t length) {
+FileLocation UtilImpl::FindInDataFolders(const char* name, const char* const* endings, char* buffer, uint32_t length) {
   if (FindWithEndings(worldFolder, name, endings, buffer, length)) return LOCATION_WORLD;
   if (FindWithEndings(defaultFolder, name, endings, buffer, length)) return LOCATION_DEFAULT;
   MiniString mapped = GetMapping(name);

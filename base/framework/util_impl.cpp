@@ -24,8 +24,7 @@ Util* GetUtil() { return Singleton<UtilImpl>::Get(); }
 
 void SetUtilCommandHandler(CommandHandler* handler) { commandHandler = handler; }
 
-UtilImpl::UtilImpl()
-    : dataFolder(::GetDataPath()), defaultFolder(dataFolder + "default\\"), worldFolder(dataFolder) {
+UtilImpl::UtilImpl() : dataFolder(::GetDataPath()), defaultFolder(dataFolder + "default\\"), worldFolder(dataFolder) {
   LogMessage("##QV UtilImpl::UtilImpl()\n");
   IniFile options(options::kFileName, 1);
   joystickEnabled = options.GetInt("joy", "enabled", options::kJoyEnabledDefault) != 0;

@@ -76,7 +76,8 @@ bool DrawOnScreen(Font* font, int32_t x, int32_t y, const char* text, uint8_t r,
   if (!font || !screen) return false;
   Surface* target = font->GetTarget();
   font->SetTarget(screen);
-  bool drawn = r == 255 && g == 255 && b == 255 ? font->DrawText(x, y, text) : font->DrawTextTinted(x, y, text, r, g, b);
+  bool drawn =
+      r == 255 && g == 255 && b == 255 ? font->DrawText(x, y, text) : font->DrawTextTinted(x, y, text, r, g, b);
   font->SetTarget(target);
   return drawn;
 }
@@ -156,7 +157,8 @@ int32_t MenuHelpSprite::FrameAt(float t) const {
   if (d == 0) return firstFrame;
   float ticks = 10.0f * t;
   int64_t tick = ticks > 0 ? (ticks < 1e18f ? static_cast<int64_t>(ticks) : int64_t{1} << 60) : 0;
-  int64_t frame = animType == kAnimForwardBack ? firstFrame + std::llabs(d - tick % (2 * d)) : firstFrame + tick % (d + 1);
+  int64_t frame =
+      animType == kAnimForwardBack ? firstFrame + std::llabs(d - tick % (2 * d)) : firstFrame + tick % (d + 1);
   return frame > INT32_MAX ? INT32_MAX : static_cast<int32_t>(frame);
 }
 

@@ -26,9 +26,13 @@ struct Entry {
   const char* command;  // null: the help screen
 };
 const Entry kEntries[] = {
-    {"label\\new_game", "select_hero"},     {"label\\load_game", "load"}, {"label\\help", nullptr},
-    {"label\\options", "options"},          {"label\\high_scores", "show_hi_scores"},
-    {"label\\credits", "credits"},          {"label\\exit", "exit_app"},
+    {"label\\new_game", "select_hero"},
+    {"label\\load_game", "load"},
+    {"label\\help", nullptr},
+    {"label\\options", "options"},
+    {"label\\high_scores", "show_hi_scores"},
+    {"label\\credits", "credits"},
+    {"label\\exit", "exit_app"},
 };
 
 int32_t Width(Surface* s) { return static_cast<int32_t>(s->GetWidth()); }

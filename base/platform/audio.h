@@ -15,7 +15,7 @@ constexpr uint32_t AUDIO_SAMPLE_LOOP = 4;  // loop the music or stream
 // its own. For long music files; at most one music (module or stream) sounds at a time.
 constexpr uint32_t AUDIO_STREAM_MUSIC = 0x10000;
 
-constexpr int AUDIO_UNCHANGED = -1;       // frequency or volume left as it is
+constexpr int AUDIO_UNCHANGED = -1;  // frequency or volume left as it is
 constexpr int AUDIO_PAN_UNCHANGED = -101;
 
 constexpr int AUDIO_ACTIVE_STOPPED = 0;

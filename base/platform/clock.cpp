@@ -33,8 +33,7 @@ void SleepMs(uint32_t milliseconds) {
 
 void RealSleepMs(uint32_t milliseconds) {
   timespec wait{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
-  while (nanosleep(&wait, &wait) != 0) {
-  }
+  while (nanosleep(&wait, &wait) != 0) {}
 }
 
 int64_t CalendarTime() { return virtualClock ? virtualCalendar : static_cast<int64_t>(time(nullptr)); }

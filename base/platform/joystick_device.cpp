@@ -18,9 +18,7 @@ std::map<int, SDL_JoystickID>& OpenedDevices() {
 
 SDL_JoystickID virtualInstance = -1;
 
-bool StartJoysticks() {
-  return SDL_WasInit(SDL_INIT_JOYSTICK) != 0 || SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
-}
+bool StartJoysticks() { return SDL_WasInit(SDL_INIT_JOYSTICK) != 0 || SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0; }
 
 SDL_Joystick* OpenDevice(int id) {
   if (!StartJoysticks() || id < 0 || id >= SDL_NumJoysticks()) return nullptr;
@@ -51,9 +49,7 @@ uint32_t ButtonBits(SDL_Joystick* joystick) {
   return bits;
 }
 
-SDL_Joystick* VirtualJoystick() {
-  return virtualInstance < 0 ? nullptr : SDL_JoystickFromInstanceID(virtualInstance);
-}
+SDL_Joystick* VirtualJoystick() { return virtualInstance < 0 ? nullptr : SDL_JoystickFromInstanceID(virtualInstance); }
 
 }  // namespace
 

@@ -33,9 +33,15 @@ void RecordInput(const Message& message) {
     case WM_MOUSEMOVE:
       RecordMouse(message.lParam);
       break;
-    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_LBUTTONUP:
-    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK: case WM_MBUTTONUP:
-    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK: case WM_RBUTTONUP: {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_RBUTTONUP: {
       uint32_t offset = message.message - WM_LBUTTONDOWN;  // three messages per button: down, up, double
       const int buttons[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
       SetKeyDown(buttons[offset / 3], offset % 3 != 1);

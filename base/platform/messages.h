@@ -7,8 +7,8 @@ namespace platform {
 
 struct WindowRecord;
 using WindowHandle = WindowRecord*;
-using MessageParam = uintptr_t;   // the first parameter (wParam)
-using MessageLong = intptr_t;     // the second parameter (lParam)
+using MessageParam = uintptr_t;  // the first parameter (wParam)
+using MessageLong = intptr_t;    // the second parameter (lParam)
 using MessageResult = intptr_t;
 using WindowProcedure = MessageResult (*)(WindowHandle window, uint32_t message, MessageParam wParam,
                                           MessageLong lParam);

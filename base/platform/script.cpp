@@ -43,7 +43,7 @@ struct ScriptRun {
   std::vector<Action> shots;   // in pass order
   size_t nextEvent = 0;
   size_t nextShot = 0;
-  int64_t pass = 0;            // the pass about to run
+  int64_t pass = 0;  // the pass about to run
   bool passQueued = false;
   int64_t shotsDueAfter = -1;  // the pass that just ran, until its shots are taken
   int32_t mouseX = 0;          // the scripted mouse position, 640 x 480
@@ -61,9 +61,10 @@ struct KeyName {
   int code;
 };
 const KeyName kKeyNames[] = {
-    {"enter", VK_RETURN}, {"esc", VK_ESCAPE}, {"space", VK_SPACE}, {"left", VK_LEFT},   {"up", VK_UP},
-    {"right", VK_RIGHT},  {"down", VK_DOWN},  {"insert", VK_INSERT}, {"home", VK_HOME}, {"end", VK_END},
-    {"pause", VK_PAUSE},  {"y", 'Y'},         {"n", 'N'},
+    {"enter", VK_RETURN}, {"esc", VK_ESCAPE},  {"space", VK_SPACE}, {"left", VK_LEFT},
+    {"up", VK_UP},        {"right", VK_RIGHT}, {"down", VK_DOWN},   {"insert", VK_INSERT},
+    {"home", VK_HOME},    {"end", VK_END},     {"pause", VK_PAUSE}, {"y", 'Y'},
+    {"n", 'N'},
 };
 
 struct Word {

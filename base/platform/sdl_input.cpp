@@ -22,26 +22,49 @@ int KeypadKey(SDL_Scancode scancode, bool numLock) {
 
 int NamedKey(SDL_Keycode symbol) {
   switch (symbol) {
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN: return VK_RETURN;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
-    case SDLK_PAUSE: return VK_PAUSE;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_END: return VK_END;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_INSERT: return VK_INSERT;
-    case SDLK_DELETE: return VK_DELETE;
-    default: break;
+    case SDLK_BACKSPACE:
+      return VK_BACK;
+    case SDLK_TAB:
+      return VK_TAB;
+    case SDLK_RETURN:
+      return VK_RETURN;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return VK_MENU;
+    case SDLK_PAUSE:
+      return VK_PAUSE;
+    case SDLK_ESCAPE:
+      return VK_ESCAPE;
+    case SDLK_SPACE:
+      return VK_SPACE;
+    case SDLK_PAGEUP:
+      return VK_PRIOR;
+    case SDLK_PAGEDOWN:
+      return VK_NEXT;
+    case SDLK_END:
+      return VK_END;
+    case SDLK_HOME:
+      return VK_HOME;
+    case SDLK_LEFT:
+      return VK_LEFT;
+    case SDLK_UP:
+      return VK_UP;
+    case SDLK_RIGHT:
+      return VK_RIGHT;
+    case SDLK_DOWN:
+      return VK_DOWN;
+    case SDLK_INSERT:
+      return VK_INSERT;
+    case SDLK_DELETE:
+      return VK_DELETE;
+    default:
+      break;
   }
   if (symbol >= SDLK_F1 && symbol <= SDLK_F12) return VK_F1 + (symbol - SDLK_F1);
   return 0;
@@ -84,15 +107,18 @@ void Activate(WindowRecord* window, bool active, std::deque<Message>& out) {
 
 int ButtonIndex(uint8_t button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_MIDDLE: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_MIDDLE:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    default:
+      return -1;
   }
 }
 
-void TranslateWindowEvent(const SDL_WindowEvent& event, WindowRecord* window, bool scripted,
-                          std::deque<Message>& out) {
+void TranslateWindowEvent(const SDL_WindowEvent& event, WindowRecord* window, bool scripted, std::deque<Message>& out) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       out.push_back(Message{window, WM_CLOSE, 0, 0});
@@ -111,12 +137,21 @@ void TranslateWindowEvent(const SDL_WindowEvent& event, WindowRecord* window, bo
   }
   if (scripted) return;
   switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: Activate(window, true, out); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Activate(window, true, out);
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED: Activate(window, false, out); break;
-    case SDL_WINDOWEVENT_ENTER: out.push_back(SetCursorMessage(window, HTCLIENT, WM_MOUSEMOVE)); break;
-    case SDL_WINDOWEVENT_LEAVE: out.push_back(SetCursorMessage(window, HTNOWHERE, WM_MOUSEMOVE)); break;
-    default: break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      Activate(window, false, out);
+      break;
+    case SDL_WINDOWEVENT_ENTER:
+      out.push_back(SetCursorMessage(window, HTCLIENT, WM_MOUSEMOVE));
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      out.push_back(SetCursorMessage(window, HTNOWHERE, WM_MOUSEMOVE));
+      break;
+    default:
+      break;
   }
 }
 
@@ -150,7 +185,8 @@ void TranslateEvent(const SDL_Event& event, WindowRecord* window, bool scripted,
     case SDL_KEYUP: {
       const SDL_Keysym& key = event.key.keysym;
       if (int vk = VirtualKeyFromSdl(key.sym, key.scancode, key.mod))
-        out.push_back(KeyMessage(window, vk, event.type == SDL_KEYDOWN, (key.mod & KMOD_ALT) != 0, event.key.repeat != 0));
+        out.push_back(
+            KeyMessage(window, vk, event.type == SDL_KEYDOWN, (key.mod & KMOD_ALT) != 0, event.key.repeat != 0));
       return;
     }
     case SDL_TEXTINPUT:

@@ -42,9 +42,9 @@ TextureFormat RendererFormat(SDL_Renderer* renderer) {
 bool MakeTexture(SDL_Renderer* renderer) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   video.format = RendererFormat(renderer);
-  Uint32 format = video.format == TextureFormat::kRgb565 ? Uint32(SDL_PIXELFORMAT_RGB565) : Uint32(SDL_PIXELFORMAT_XRGB8888);
-  video.texture =
-      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kBackBufferWidth, kBackBufferHeight);
+  Uint32 format =
+      video.format == TextureFormat::kRgb565 ? Uint32(SDL_PIXELFORMAT_RGB565) : Uint32(SDL_PIXELFORMAT_XRGB8888);
+  video.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, kBackBufferWidth, kBackBufferHeight);
   if (!video.texture) {
     video.error = SDL_GetError();
     return false;

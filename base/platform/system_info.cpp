@@ -37,10 +37,14 @@ bool QueryMemoryStatus(MemoryStatus& out) {
     unsigned long long kib = 0;
     char name[64];
     if (sscanf(line, "%63[^:]: %llu", name, &kib) != 2) continue;
-    if (strcmp(name, "MemTotal") == 0) total = kib;
-    else if (strcmp(name, "MemAvailable") == 0) available = kib;
-    else if (strcmp(name, "SwapTotal") == 0) swapTotal = kib;
-    else if (strcmp(name, "SwapFree") == 0) swapFree = kib;
+    if (strcmp(name, "MemTotal") == 0)
+      total = kib;
+    else if (strcmp(name, "MemAvailable") == 0)
+      available = kib;
+    else if (strcmp(name, "SwapTotal") == 0)
+      swapTotal = kib;
+    else if (strcmp(name, "SwapFree") == 0)
+      swapFree = kib;
   }
   fclose(file);
   if (total == 0) return false;

@@ -6,8 +6,8 @@
 namespace platform {
 
 struct OsVersion {
-  std::string name;     // the kernel's name, "Linux"
-  int major = 0;        // release as major.minor
+  std::string name;  // the kernel's name, "Linux"
+  int major = 0;     // release as major.minor
   int minor = 0;
   int build = 0;        // the patch number of the release, 0 when it has none
   std::string version;  // the kernel's build and version text

@@ -40,8 +40,8 @@ void ScreenSize(int32_t& width, int32_t& height);
 
 // Creates the window hidden. While it is being created the procedure sees WM_CREATE and WM_ERASEBKGND;
 // the default answer to the latter fills the window black. Null when it cannot be made.
-WindowHandle OpenWindow(uint32_t extendedStyle, const char* className, const char* title, uint32_t style,
-                        int32_t x, int32_t y, int32_t width, int32_t height);
+WindowHandle OpenWindow(uint32_t extendedStyle, const char* className, const char* title, uint32_t style, int32_t x,
+                        int32_t y, int32_t width, int32_t height);
 void ShowWindow(WindowHandle window);
 // Runs the destroy handler at once and posts the quit message. The window disappears, but what the window
 // system made for it is freed only at exit, so the rest of the loop pass can still render harmlessly.

@@ -80,11 +80,11 @@ TEST(AppFrames, StepCountAndStepClocksByFrameTime) {
     int steps;
   };
   const Case cases[] = {
-      {0.0f, 1},     // two passes within the timer's resolution
-      {0.0333f, 1},  // just above 30 frames a second
-      {0.05f, 3},    // 20 a second is not above 20
-      {0.08f, 3},    {0.1f, 4},  // 10 a second and fewer: always four
-      {0.5f, 4},     {-0.01f, 4},
+      {0.0f, 1},                // two passes within the timer's resolution
+      {0.0333f, 1},             // just above 30 frames a second
+      {0.05f, 3},               // 20 a second is not above 20
+      {0.08f, 3},   {0.1f, 4},  // 10 a second and fewer: always four
+      {0.5f, 4},    {-0.01f, 4},
   };
   for (const Case& c : cases) EXPECT_EQ(App::GetStepCount(c.dt), c.steps) << "dt " << c.dt;
 

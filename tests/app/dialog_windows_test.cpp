@@ -48,7 +48,7 @@ TEST(DialogWindows, HeroChoiceByKeysAndByTheMouseStartsThatHero) {
   // Esc closes the choice without a game: the main menu is back and takes keys.
   Install();
   ASSERT_EQ(RunScript(kToHeroChoice + "at 18 key esc press\nat 22 key down press\nat 26 shot s/menu.bmp\n"
-                      "at 30 key f10 press\n"),
+                                      "at 30 key f10 press\n"),
             0);
   EXPECT_FALSE(Has(ReadTestFile("test.log"), "GameImpl::LoadLevel"));
   EXPECT_FALSE(TestFileExists("data/save/1.sav"));
@@ -58,16 +58,15 @@ TEST(DialogWindows, HeroChoiceByKeysAndByTheMouseStartsThatHero) {
 TEST(DialogWindows, EscInPlayOpensTheInGameMenuAndStopsPlayASecondEscResumes) {
   Install();
   ASSERT_EQ(RunScript(kToHeroChoice + "at 18 key y press\nat 60 key space press\n"
-                      "at 150 shot s/play.bmp\nat 152 key esc press\n"
-                      // Right held under the menu moves nothing; held after it, the hero walks.
-                      "at 156 shot s/menu_a.bmp\nat 160 key right down\nat 200 key right up\n"
-                      "at 206 shot s/menu_b.bmp\nat 210 key esc press\n"
-                      "at 250 shot s/play_a.bmp\nat 251 key right down\nat 300 shot s/play_b.bmp\n"
-                      "at 301 key right up\nat 310 key f10 press\n"),
+                                      "at 150 shot s/play.bmp\nat 152 key esc press\n"
+                                      // Right held under the menu moves nothing; held after it, the hero walks.
+                                      "at 156 shot s/menu_a.bmp\nat 160 key right down\nat 200 key right up\n"
+                                      "at 206 shot s/menu_b.bmp\nat 210 key esc press\n"
+                                      "at 250 shot s/play_a.bmp\nat 251 key right down\nat 300 shot s/play_b.bmp\n"
+                                      "at 301 key right up\nat 310 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
-  Shot play("s/play.bmp"), menuA("s/menu_a.bmp"), menuB("s/menu_b.bmp"), playA("s/play_a.bmp"),
-      playB("s/play_b.bmp");
+  Shot play("s/play.bmp"), menuA("s/menu_a.bmp"), menuB("s/menu_b.bmp"), playA("s/play_a.bmp"), playB("s/play_b.bmp");
   ASSERT_TRUE(play.Valid());
   EXPECT_FALSE(menuA.SameBelowCursor(play)) << "the menu is shown";
   EXPECT_TRUE(menuA.SameBelowCursor(menuB)) << "50 passes later nothing has moved";
@@ -101,7 +100,8 @@ TEST(DialogWindows, ExitQuestionOnTheMainMenu) {
     if (c.exits) {
       // The program ended at the answer: the script reports the shot it could not take.
       EXPECT_NE(exitCode, 0) << c.what;
-      EXPECT_TRUE(Has(errors, "shot s/after.bmp at pass 30 never came: the window closed at pass ")) << c.what << errors;
+      EXPECT_TRUE(Has(errors, "shot s/after.bmp at pass 30 never came: the window closed at pass "))
+          << c.what << errors;
     } else {
       EXPECT_EQ(exitCode, 0) << c.what << errors;
       EXPECT_EQ(SelectedRow(Shot("s/after.bmp")), 1) << c.what << ": the menu takes keys again";
@@ -117,14 +117,13 @@ TEST(DialogWindows, ExitQuestionOnTheMainMenu) {
 TEST(DialogWindows, LevelCompleteAfterADebugCompletionLeadsToTheNextLevel) {
   Install();
   ASSERT_EQ(RunScript(kToHeroChoice + "at 18 key y press\nat 60 key space press\n"
-                      "at 100 key insert press\nat 106 shot s/complete.bmp\nat 156 shot s/still.bmp\n"
-                      "at 160 key enter press\nat 166 shot s/next.bmp\nat 200 key f10 press\n",
+                                      "at 100 key insert press\nat 106 shot s/complete.bmp\nat 156 shot s/still.bmp\n"
+                                      "at 160 key enter press\nat 166 shot s/next.bmp\nat 200 key f10 press\n",
                       "debug_mode"),
             0)
       << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"##QV GameImpl::LoadLevel ok level = 0", "##QV GameImpl::LoadLevel ok level = 1"}))
-      << log;
+  EXPECT_TRUE(InOrder(log, {"##QV GameImpl::LoadLevel ok level = 0", "##QV GameImpl::LoadLevel ok level = 1"})) << log;
   Shot complete("s/complete.bmp"), still("s/still.bmp"), next("s/next.bmp");
   EXPECT_TRUE(complete.SameBelowCursor(still)) << "the next level waits for the window";
   EXPECT_FALSE(next.SameBelowCursor(complete));
@@ -135,7 +134,8 @@ TEST(DialogWindows, LevelCompleteAfterADebugCompletionLeadsToTheNextLevel) {
 TEST(DialogWindows, CreditsAndTheExitEntryOfTheMainMenu) {
   Install();
   // The last entry asks the exit question; the one above it shows the credits.
-  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 10 shot s/menu.bmp\nat 12 key end press\nat 14 key enter press\n"
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
+                      "at 10 shot s/menu.bmp\nat 12 key end press\nat 14 key enter press\n"
                       "at 18 shot s/question.bmp\nat 20 key n press\n"
                       "at 24 key up press\nat 26 key enter press\nat 30 shot s/credits.bmp\nat 32 key esc press\n"
                       "at 36 shot s/back.bmp\nat 40 key f10 press\n"),

@@ -76,13 +76,14 @@ TEST(HeroPlay, StartedFromAnotherFolderThePlayAndTheFilesAreTheInstallsOwn) {
             0)
       << ReadTestFile("stderr.txt");
   const std::string fromElsewhere = Unscrambled("data/save/1.sav");
-  EXPECT_TRUE(fromElsewhere == fromInstall) << "the same game, saved beside the program: score "
-                                            << SaveValue(fromElsewhere, "save_parameters", "score") << " against "
-                                            << SaveValue(fromInstall, "save_parameters", "score");
+  EXPECT_TRUE(fromElsewhere == fromInstall)
+      << "the same game, saved beside the program: score " << SaveValue(fromElsewhere, "save_parameters", "score")
+      << " against " << SaveValue(fromInstall, "save_parameters", "score");
   EXPECT_TRUE(Has(ReadTestFile("test.log"), "##QV UtilImpl::UtilImpl()")) << "the log stays beside the program";
   EXPECT_FALSE(Has(ReadTestFile("test.log"), "r0000.bmp"));
   for (const char* shot : kShots)
-    EXPECT_TRUE(Shot(std::string("a/") + shot + ".bmp").SameBelowCursor(Shot(std::string("elsewhere/b/") + shot + ".bmp")))
+    EXPECT_TRUE(
+        Shot(std::string("a/") + shot + ".bmp").SameBelowCursor(Shot(std::string("elsewhere/b/") + shot + ".bmp")))
         << shot;
 
   // The main menu's table, from the start folder: shown, then saved beside the program at the end.

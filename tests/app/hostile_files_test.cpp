@@ -47,7 +47,8 @@ TEST(HostileFiles, ALevelOfTooManyCellsIsRefusedAndPlayIsLeft) {
             0)
       << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"GameImpl::LoadLevel NOT LOAD LEVEL", "GameImpl::LoadLevel failed level = 0, leaving play"}))
+  EXPECT_TRUE(
+      InOrder(log, {"GameImpl::LoadLevel NOT LOAD LEVEL", "GameImpl::LoadLevel failed level = 0, leaving play"}))
       << log;
   EXPECT_FALSE(Has(log, "GameImpl::LoadLevel ok")) << log;
   KeepShot("s/after.bmp", "level_of_too_many_cells_refused.bmp");

@@ -25,8 +25,9 @@ std::string SaveOfTheFirstLevel(int score, int lives, int kills, const std::stri
   header.resize(127, ' ');
   header += "\n";
   const size_t blocks = level.find('{'), map = level.find('#');
-  return header + level.substr(0, blocks) + "{\nsave_parameters\nname=progress\nversion=1\nlevel=0\nscore=" +
-         std::to_string(score) + "\nhero_type=0\n}\n{\nhero_params\nname=hero\nlife=" + std::to_string(lives) +
+  return header + level.substr(0, blocks) +
+         "{\nsave_parameters\nname=progress\nversion=1\nlevel=0\nscore=" + std::to_string(score) +
+         "\nhero_type=0\n}\n{\nhero_params\nname=hero\nlife=" + std::to_string(lives) +
          "\nkills=" + std::to_string(kills) + "\n}\n" + level.substr(blocks, map - blocks) + moreBlocks +
          level.substr(map);
 }
@@ -39,7 +40,8 @@ void WriteSlot(int slot, const std::string& text) {
 
 // From the main menu, the load window's second slot, and a key to end the loading picture's fade.
 const std::string kLoadSlotTwo =
-    std::string(kSkipIntro) + "at 12 key f3 press\nat 16 key down press\nat 18 key enter press\nat 24 key space press\n";
+    std::string(kSkipIntro) +
+    "at 12 key f3 press\nat 16 key down press\nat 18 key enter press\nat 24 key space press\n";
 
 size_t Count(const std::string& text, const std::string& line) {
   size_t n = 0;
@@ -115,8 +117,9 @@ TEST(KeptProgress, ClosingTheHighScoresWithTheMouseLeavesTheSameAutoSaveAsEnter)
   for (int i = 0; i < 2; ++i) {
     Install();
     WriteSlot(2, SaveOfTheFirstLevel(4600, 5, 9));
-    ASSERT_EQ(RunScript(kLoadSlotTwo + "at 162 key esc press\nat 164 key end press\nat 166 key enter press\n"
-                                       "at 170 char Z\n" +
+    ASSERT_EQ(RunScript(kLoadSlotTwo +
+                        "at 162 key esc press\nat 164 key end press\nat 166 key enter press\n"
+                        "at 170 char Z\n" +
                         ways[i].close + "at 196 shot s/menu.bmp\nat 200 key f10 press\n"),
               0)
         << ways[i].what << ReadTestFile("stderr.txt");
@@ -136,7 +139,8 @@ namespace {
 // pass 18 that finds no auto-save.
 double MusicLevelAfterAFailedLoad() {
   Install();
-  const std::string script = std::string(kSkipIntro) + "at 12 key f3 press\nat 16 key enter press\n"
+  const std::string script = std::string(kSkipIntro) +
+                             "at 12 key f3 press\nat 16 key enter press\n"
                              "at 30 shot s/after.bmp\nat 400 quit\n";
   if (RunScript(script, "", TOFFEEDEN_NO_DISPLAY_DISK_AUDIO_ENV("out.raw")) != 0) return -1;
   return SecondHalfLoudness("out.raw");

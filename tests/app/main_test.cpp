@@ -17,8 +17,8 @@ TEST(Program, IntroTimelineOfLogoCrossFadeIntroAndFadeIntoTheMainMenu) {
             0)
       << ReadTestFile("stderr.txt");
   Shot logo("s/logo.bmp"), logoEnd("s/logo_end.bmp"), crossBegun("s/cross_begun.bmp"), cross("s/cross.bmp"),
-      crossEnd("s/cross_end.bmp"), introBegun("s/intro_begun.bmp"), intro("s/intro.bmp"),
-      introEnd("s/intro_end.bmp"), fade("s/fade.bmp"), fadeEnd("s/fade_end.bmp"), menu("s/menu.bmp");
+      crossEnd("s/cross_end.bmp"), introBegun("s/intro_begun.bmp"), intro("s/intro.bmp"), introEnd("s/intro_end.bmp"),
+      fade("s/fade.bmp"), fadeEnd("s/fade_end.bmp"), menu("s/menu.bmp");
   EXPECT_TRUE(logo.SameBelowCursor(logoEnd)) << "the logo stands alone until pass 125";
   EXPECT_FALSE(logo.SameBelowCursor(crossBegun)) << "the cross-fade has begun by pass 127";
   EXPECT_FALSE(cross.SameBelowCursor(logo));
@@ -39,18 +39,18 @@ TEST(Program, IntroTimelineOfLogoCrossFadeIntroAndFadeIntoTheMainMenu) {
 TEST(Program, MainMenuByKeysAndByTheMouse) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 10 shot s/first.bmp\n"
-                          "at 12 key up press\nat 15 shot s/up.bmp\n"         // wraps to the last entry
-                          "at 16 key down press\nat 22 key down press\n"      // wraps to the first, then row 1
-                          "at 25 shot s/down.bmp\n"
-                          "at 26 key end press\nat 27 key home press\nat 29 shot s/home.bmp\n"
-                          "at 30 mouse 200 340\nat 32 shot s/hover.bmp\n"     // row 4
-                          "at 33 mouse 200 117\nat 35 shot s/above.bmp\n"     // above the list: no change
-                          "at 36 mouse 200 118\nat 38 shot s/top.bmp\n"       // within a row's height above: row 0
-                          "at 40 click left\n"                                // on the list's top edge: nothing
-                          "at 44 mouse 300 290\nat 45 click right\n"          // row 3, options: the window opens
-                          "at 50 shot s/options.bmp\nat 52 key esc press\n"
-                          "at 56 key f10 press\n"),
+                      "at 10 shot s/first.bmp\n"
+                      "at 12 key up press\nat 15 shot s/up.bmp\n"     // wraps to the last entry
+                      "at 16 key down press\nat 22 key down press\n"  // wraps to the first, then row 1
+                      "at 25 shot s/down.bmp\n"
+                      "at 26 key end press\nat 27 key home press\nat 29 shot s/home.bmp\n"
+                      "at 30 mouse 200 340\nat 32 shot s/hover.bmp\n"  // row 4
+                      "at 33 mouse 200 117\nat 35 shot s/above.bmp\n"  // above the list: no change
+                      "at 36 mouse 200 118\nat 38 shot s/top.bmp\n"    // within a row's height above: row 0
+                      "at 40 click left\n"                             // on the list's top edge: nothing
+                      "at 44 mouse 300 290\nat 45 click right\n"       // row 3, options: the window opens
+                      "at 50 shot s/options.bmp\nat 52 key esc press\n"
+                      "at 56 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   EXPECT_EQ(SelectedRow(Shot("s/first.bmp")), 0);
@@ -70,25 +70,25 @@ TEST(Program, MainMenuByKeysAndByTheMouse) {
 
 TEST(Program, NewGameFromTheMenuReachesPlayAndEscLeadsBackToTheMenu) {
   Install();
-  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key enter press\n"  // new game: the hero choice
-                          "at 16 key enter press\n"  // the boy, focused at first
-                          "at 60 key space press\n"  // ends the loading picture's wait
-                          "at 110 key f1 press\n"   // help over the paused game
-                          "at 114 shot s/help.bmp\n"
-                          "at 116 key esc press\n"  // straight back to play
-                          "at 120 shot s/play.bmp\n"
-                          "at 122 key esc press\n"  // the in-game menu over the paused game
-                          "at 126 shot s/game_menu.bmp\n"
-                          "at 128 key end press\nat 130 key enter press\n"  // exit to the main menu
-                          "at 136 shot s/menu.bmp\n"
-                          "at 140 key f10 press\n"),
-            0)
+  ASSERT_EQ(
+      RunScript(std::string(kSkipIntro) + "at 12 key enter press\n"  // new game: the hero choice
+                                          "at 16 key enter press\n"  // the boy, focused at first
+                                          "at 60 key space press\n"  // ends the loading picture's wait
+                                          "at 110 key f1 press\n"    // help over the paused game
+                                          "at 114 shot s/help.bmp\n"
+                                          "at 116 key esc press\n"  // straight back to play
+                                          "at 120 shot s/play.bmp\n"
+                                          "at 122 key esc press\n"  // the in-game menu over the paused game
+                                          "at 126 shot s/game_menu.bmp\n"
+                                          "at 128 key end press\nat 130 key enter press\n"  // exit to the main menu
+                                          "at 136 shot s/menu.bmp\n"
+                                          "at 140 key f10 press\n"),
+      0)
       << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"info: create save path = ", "save \n", "++++++START load time = ",
-                            "##QV GameImpl::SetGraph result = 1\n", "##QV GameImpl::LoadLevel ok level = 0",
-                            "menu\\back_help", "menu\\bmn_info_window", "##QV App::~App()\n"}))
+  EXPECT_TRUE(InOrder(
+      log, {"info: create save path = ", "save \n", "++++++START load time = ", "##QV GameImpl::SetGraph result = 1\n",
+            "##QV GameImpl::LoadLevel ok level = 0", "menu\\back_help", "menu\\bmn_info_window", "##QV App::~App()\n"}))
       << log;
   Shot play("s/play.bmp"), menu("s/menu.bmp");
   ASSERT_TRUE(play.Valid());
@@ -125,12 +125,11 @@ TEST(Program, F10EndsWithExitZeroAndTheSaveFolderIsMadeOnlyOnce) {
 TEST(Program, AltEnterSwitchesToFullScreenAndBackWritingTheOption) {
   Install();
   WriteTestFile("options.ini", "[screen]\nfullscreen=0\n");
-  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 20 key 18 down\nat 21 key enter press\nat 23 key 18 up\n"
-                          "at 30 shot s/full.bmp\n"
-                          "at 40 key 18 down\nat 41 key enter press\nat 43 key 18 up\n"
-                          "at 50 key 18 down\nat 51 key enter press\nat 53 key 18 up\n"
-                          "at 60 quit\n"),
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 20 key 18 down\nat 21 key enter press\nat 23 key 18 up\n"
+                                                "at 30 shot s/full.bmp\n"
+                                                "at 40 key 18 down\nat 41 key enter press\nat 43 key 18 up\n"
+                                                "at 50 key 18 down\nat 51 key enter press\nat 53 key 18 up\n"
+                                                "at 60 quit\n"),
             0)
       << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
@@ -145,10 +144,9 @@ TEST(Program, AltEnterSwitchesToFullScreenAndBackWritingTheOption) {
 // The script's positions are logical; in a 1280 x 960 window the logical (320, 240) is the window's (640, 480).
 TEST(Program, MouseIsScaledFromTheWindowToTheLogicalScreen) {
   Install();
-  ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 window 1280 960\n"
-                          "at 14 mouse 320 240\nat 16 shot s/scaled.bmp\n"  // row 1, load game
-                          "at 17 click left\nat 20 key esc press\nat 24 key f10 press\n"),
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 12 window 1280 960\n"
+                                                "at 14 mouse 320 240\nat 16 shot s/scaled.bmp\n"  // row 1, load game
+                                                "at 17 click left\nat 20 key esc press\nat 24 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   EXPECT_EQ(SelectedRow(Shot("s/scaled.bmp")), 1);
@@ -167,8 +165,8 @@ TEST(Program, DebugModeOnTheCommandLine) {
     bool debug;
   };
   // A plain substring anywhere counts, inside a longer word too.
-  for (const Case& c : {Case{"debug_mode", true}, Case{"", false}, Case{"DEBUG_MODE", false},
-                        Case{"--with-debug_mode-on", true}}) {
+  for (const Case& c :
+       {Case{"debug_mode", true}, Case{"", false}, Case{"DEBUG_MODE", false}, Case{"--with-debug_mode-on", true}}) {
     SCOPED_TRACE(c.arguments);
     Install();
     ASSERT_EQ(RunScript(script, c.arguments), 0) << ReadTestFile("stderr.txt");
@@ -185,7 +183,8 @@ TEST(Program, BadScriptIsRefusedBeforeTheWindowOpens) {
                             " TOFFEEDEN_SCRIPT=run.txt ./toffeeden 2>stderr.txt"),
             0);
   std::string errors = ReadTestFile("stderr.txt");
-  EXPECT_TRUE(InOrder(errors, {"line 2: unknown key 'nokey'", "line 4: shot wants a file name", "line 5: window wants"}))
+  EXPECT_TRUE(
+      InOrder(errors, {"line 2: unknown key 'nokey'", "line 4: shot wants a file name", "line 5: window wants"}))
       << errors;
   EXPECT_EQ(errors.find("line 3"), std::string::npos) << errors;
   EXPECT_EQ(ReadTestFile("test.log").find("AverageFps"), std::string::npos);

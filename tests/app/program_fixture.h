@@ -16,14 +16,14 @@
 
 // A fresh install: the program and a data folder of links to the generated data, with no save folder yet.
 inline void Install() {
-  ASSERT_EQ(RunInTestFolder("rm -rf data toffeeden options.ini && cp '" TOFFEEDEN_EXE "' ./toffeeden && cp -rs '" TOFFEEDEN_DATA_DIR
-                            "' ./data && rm -rf data/save"),
+  ASSERT_EQ(RunInTestFolder("rm -rf data toffeeden options.ini && cp '" TOFFEEDEN_EXE
+                            "' ./toffeeden && cp -rs '" TOFFEEDEN_DATA_DIR "' ./data && rm -rf data/save"),
             0);
 }
 
 // Runs the program with the script and the arguments; returns its exit code.
 inline int RunScript(const std::string& script, const std::string& arguments = "",
-              const std::string& environment = TOFFEEDEN_NO_DISPLAY_ENV) {
+                     const std::string& environment = TOFFEEDEN_NO_DISPLAY_ENV) {
   WriteTestFile("run.txt", script);
   return RunInTestFolder(environment + " TOFFEEDEN_SCRIPT=run.txt ./toffeeden " + arguments + " 2>stderr.txt");
 }
@@ -65,7 +65,8 @@ inline double SecondHalfLoudness(const std::string& rawFile) {
 
 // Keeps a shot in the build tree for a person to look at.
 inline void KeepShot(const std::string& shot, const std::string& name) {
-  RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "/app' && cp '" + shot + "' '" TOFFEEDEN_SHOT_DIR "/app/" + name + "'");
+  RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "/app' && cp '" + shot + "' '" TOFFEEDEN_SHOT_DIR "/app/" + name +
+                  "'");
 }
 
 struct Rgb {
@@ -117,4 +118,3 @@ inline int SelectedRow(const Shot& shot) {
 
 // Space held over the first passes ends the logo, the intro and the fade: the main menu is up by pass 10.
 inline const char* const kSkipIntro = "at 1 key space down\nat 8 key space up\n";
-

@@ -86,11 +86,11 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
   ASSERT_EQ(RunScript(std::string(kSkipIntro) + kNewGame +
                           "at 100 key insert press\nat 140 key enter press\nat 200 key space press\n"  // level 2
                           "at 260 key esc press\nat 264 key down press\nat 266 key down press\n"
-                          "at 268 key enter press\n"                          // the save window
-                          "at 272 key home press\nat 274 key up press\n"      // the auto slot cannot be reached
-                          "at 276 mouse 319 157\nat 277 click left\n"         // nor clicked
+                          "at 268 key enter press\n"                      // the save window
+                          "at 272 key home press\nat 274 key up press\n"  // the auto slot cannot be reached
+                          "at 276 mouse 319 157\nat 277 click left\n"     // nor clicked
                           "at 280 shot s/save.bmp\n"
-                          "at 282 key enter press\n"                          // slot 2
+                          "at 282 key enter press\n"  // slot 2
                           "at 290 key f10 press\n",
                       "debug_mode"),
             0)
@@ -109,20 +109,20 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
   saved = ReplaceValue(saved, "hero_params", "life", "2");
   WriteScrambled("data/save/2.sav", saved);
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key down press\nat 14 key enter press\n"   // load game: the load window
-                          "at 18 shot s/load.bmp\n"
-                          "at 20 key down press\nat 22 key enter press\n"   // slot 2
-                          "at 80 key space press\nat 140 shot s/loaded.bmp\n"
-                          "at 142 key esc press\nat 144 key down press\nat 146 key down press\n"
-                          "at 148 key enter press\nat 152 key down press\nat 154 key enter press\n"  // into slot 3
-                          "at 160 key esc press\nat 164 key end press\nat 166 key enter press\n"     // exit to the menu
-                          "at 168 key 46 press\nat 170 key 46 press\nat 172 key 46 press\n"
-                          "at 174 key 46 press\nat 176 key 46 press\nat 178 key 46 press\n"
-                          "at 180 char A\nat 181 char N\nat 182 char N\n"
-                          "at 184 shot s/typing.bmp\n"
-                          "at 186 key enter press\nat 190 shot s/entered.bmp\n"
-                          "at 192 key enter press\nat 196 shot s/menu.bmp\n"
-                          "at 200 key f10 press\n"),
+                      "at 12 key down press\nat 14 key enter press\n"  // load game: the load window
+                      "at 18 shot s/load.bmp\n"
+                      "at 20 key down press\nat 22 key enter press\n"  // slot 2
+                      "at 80 key space press\nat 140 shot s/loaded.bmp\n"
+                      "at 142 key esc press\nat 144 key down press\nat 146 key down press\n"
+                      "at 148 key enter press\nat 152 key down press\nat 154 key enter press\n"  // into slot 3
+                      "at 160 key esc press\nat 164 key end press\nat 166 key enter press\n"     // exit to the menu
+                      "at 168 key 46 press\nat 170 key 46 press\nat 172 key 46 press\n"
+                      "at 174 key 46 press\nat 176 key 46 press\nat 178 key 46 press\n"
+                      "at 180 char A\nat 181 char N\nat 182 char N\n"
+                      "at 184 shot s/typing.bmp\n"
+                      "at 186 key enter press\nat 190 shot s/entered.bmp\n"
+                      "at 192 key enter press\nat 196 shot s/menu.bmp\n"
+                      "at 200 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
@@ -141,8 +141,8 @@ TEST(ShellWindows, SaveIntoSlotTwoLoadItInANewRunAndEnterTheHighScore) {
 
   // The table as the main menu's entry shows it in a new run: one row, the new name's.
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
-                          "at 16 key enter press\nat 20 shot s/table.bmp\nat 22 key esc press\nat 26 key f10 press\n"),
+                      "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
+                      "at 16 key enter press\nat 20 shot s/table.bmp\nat 22 key esc press\nat 26 key f10 press\n"),
             0);
   Shot shown("s/table.bmp");
   ASSERT_TRUE(shown.Valid());
@@ -162,21 +162,20 @@ TEST(ShellWindows, DamagedTableAndSavesShowEmptyOrAreRefused) {
   WriteTestFile("data/save/4.sav", std::string("\xff\xfe\x00garbage", 10) + std::string(300, 'z'));
   WriteScrambled("data/save/5.sav", "qwerty");
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
-                          "at 16 key enter press\nat 20 shot s/table.bmp\nat 22 key esc press\n"  // high scores
-                          "at 24 key home press\nat 25 key down press\nat 26 key enter press\n"  // load game
-                          "at 30 shot s/load.bmp\n"
-                          "at 32 key down press\nat 34 key enter press\n"  // the truncated slot, refused
-                          "at 40 shot s/refused.bmp\n"
-                          "at 42 key home press\nat 44 key enter press\nat 48 key enter press\nat 90 key space press\n"
-                          "at 150 key esc press\nat 152 key down press\nat 154 key enter press\n"  // load in play
-                          "at 158 key down press\nat 160 key enter press\nat 164 shot s/play_a.bmp\n"
-                          "at 166 key right down\nat 200 key right up\nat 204 shot s/play_b.bmp\n"
-                          "at 210 key f10 press\n"),
+                      "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
+                      "at 16 key enter press\nat 20 shot s/table.bmp\nat 22 key esc press\n"  // high scores
+                      "at 24 key home press\nat 25 key down press\nat 26 key enter press\n"   // load game
+                      "at 30 shot s/load.bmp\n"
+                      "at 32 key down press\nat 34 key enter press\n"  // the truncated slot, refused
+                      "at 40 shot s/refused.bmp\n"
+                      "at 42 key home press\nat 44 key enter press\nat 48 key enter press\nat 90 key space press\n"
+                      "at 150 key esc press\nat 152 key down press\nat 154 key enter press\n"  // load in play
+                      "at 158 key down press\nat 160 key enter press\nat 164 shot s/play_a.bmp\n"
+                      "at 166 key right down\nat 200 key right up\nat 204 shot s/play_b.bmp\n"
+                      "at 210 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
-  Shot table("s/table.bmp"), load("s/load.bmp"), refused("s/refused.bmp"), playA("s/play_a.bmp"),
-      playB("s/play_b.bmp");
+  Shot table("s/table.bmp"), load("s/load.bmp"), refused("s/refused.bmp"), playA("s/play_a.bmp"), playB("s/play_b.bmp");
   ASSERT_TRUE(table.Valid());
   EXPECT_EQ(table.Count(99, 140, 470, 330, ScoreYellow), 0) << "no rows";
   EXPECT_EQ(SelectedRow(refused), 1) << "the refused load leaves the main menu";
@@ -184,7 +183,8 @@ TEST(ShellWindows, DamagedTableAndSavesShowEmptyOrAreRefused) {
   EXPECT_FALSE(playA.SameBelowCursor(playB)) << "play goes on after the refused load";
   std::string log = ReadTestFile("test.log");
   size_t loads = 0;
-  for (size_t at = log.find("GameImpl::LoadLevel ok"); at != std::string::npos; at = log.find("GameImpl::LoadLevel ok", at + 1))
+  for (size_t at = log.find("GameImpl::LoadLevel ok"); at != std::string::npos;
+       at = log.find("GameImpl::LoadLevel ok", at + 1))
     ++loads;
   EXPECT_EQ(loads, 1u) << "only the new game's level was loaded";
   EXPECT_EQ(log.find("DestroyLevel()"), log.rfind("DestroyLevel()")) << "the level was destroyed only at the end";
@@ -195,14 +195,14 @@ TEST(ShellWindows, DamagedTableAndSavesShowEmptyOrAreRefused) {
 TEST(ShellWindows, HelpPagesInNameOrderPagedByKeys) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key f1 press\nat 16 shot s/p1.bmp\n"
-                          "at 18 key down press\nat 22 shot s/p2.bmp\nat 24 key down press\nat 28 shot s/p3.bmp\n"
-                          "at 30 key down press\nat 34 shot s/p4.bmp\nat 36 key down press\nat 40 shot s/p5.bmp\n"
-                          "at 42 key enter press\nat 46 shot s/p6.bmp\n"  // the next button, focused
-                          "at 48 key down press\nat 52 shot s/still6.bmp\n"
-                          "at 54 key up press\nat 58 shot s/back5.bmp\nat 60 key home press\nat 64 shot s/home.bmp\n"
-                          "at 66 key end press\nat 70 shot s/end.bmp\n"
-                          "at 72 key esc press\nat 76 shot s/menu.bmp\nat 80 key f10 press\n"),
+                      "at 12 key f1 press\nat 16 shot s/p1.bmp\n"
+                      "at 18 key down press\nat 22 shot s/p2.bmp\nat 24 key down press\nat 28 shot s/p3.bmp\n"
+                      "at 30 key down press\nat 34 shot s/p4.bmp\nat 36 key down press\nat 40 shot s/p5.bmp\n"
+                      "at 42 key enter press\nat 46 shot s/p6.bmp\n"  // the next button, focused
+                      "at 48 key down press\nat 52 shot s/still6.bmp\n"
+                      "at 54 key up press\nat 58 shot s/back5.bmp\nat 60 key home press\nat 64 shot s/home.bmp\n"
+                      "at 66 key end press\nat 70 shot s/end.bmp\n"
+                      "at 72 key esc press\nat 76 shot s/menu.bmp\nat 80 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   std::vector<Shot> pages;
@@ -219,9 +219,9 @@ TEST(ShellWindows, HelpPagesInNameOrderPagedByKeys) {
   EXPECT_EQ(SelectedRow(Shot("s/menu.bmp")), 0) << "Esc returns to the main menu";
   // The pages' pictures: those named with "..\" from the data folder, the sprites too.
   std::string log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"data\\default\\boy_run", "data\\default\\r0004", "data\\default\\bonuses\\bonus_life",
-                            "data\\default\\bonuses\\diamonds\\violet_diamond", "data\\piratic\\parrot",
-                            "data\\default\\bf_casket"}))
+  EXPECT_TRUE(InOrder(
+      log, {"data\\default\\boy_run", "data\\default\\r0004", "data\\default\\bonuses\\bonus_life",
+            "data\\default\\bonuses\\diamonds\\violet_diamond", "data\\piratic\\parrot", "data\\default\\bf_casket"}))
       << log;
 }
 
@@ -229,9 +229,9 @@ TEST(ShellWindows, HelpPagesInNameOrderPagedByKeys) {
 TEST(ShellWindows, EscFromHelpOpenedInPlayReturnsToTheSamePlay) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) + kNewGame +
-                          "at 120 shot s/before.bmp\nat 121 key f1 press\nat 126 shot s/help.bmp\n"
-                          "at 130 key right press\nat 134 key esc press\nat 135 shot s/after.bmp\n"
-                          "at 140 key right down\nat 170 key right up\nat 172 shot s/later.bmp\nat 180 key f10 press\n"),
+                      "at 120 shot s/before.bmp\nat 121 key f1 press\nat 126 shot s/help.bmp\n"
+                      "at 130 key right press\nat 134 key esc press\nat 135 shot s/after.bmp\n"
+                      "at 140 key right down\nat 170 key right up\nat 172 shot s/later.bmp\nat 180 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   Shot before("s/before.bmp"), help("s/help.bmp"), after("s/after.bmp"), later("s/later.bmp");
@@ -254,11 +254,14 @@ TEST(ShellWindows, DamagedHelpPageShowsWhatItCan) {
                 "{\nstring\nx=100\ny=100\ntext=STILL SHOWN\nfont=middle_font\ncolor_r=255\ncolor_g=255\ncolor_b=0\n}\n"
                 "{\nimage\nx=100\ny=200\nsrc=no_such_picture\n}\n"
                 "{\nimage\nx=200\ny=200\nsrc=..\\..\\outside\n}\n"
-                "{\nimage\nx=300\ny=200\nsrc=" + TestFolder() + "outside\n}\n"
-                "{\nsprite\nx=300\ny=300\nsrc=default\\boy_run\ncol=0\n}\n"
-                "{\nimage\nx=400\ny=200\nsrc=..\\default\\r0004\n"
-                "#\nline one\n#\n");
-  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 12 key f1 press\nat 16 shot s/damaged.bmp\nat 20 key f10 press\n"), 0)
+                "{\nimage\nx=300\ny=200\nsrc=" +
+                    TestFolder() +
+                    "outside\n}\n"
+                    "{\nsprite\nx=300\ny=300\nsrc=default\\boy_run\ncol=0\n}\n"
+                    "{\nimage\nx=400\ny=200\nsrc=..\\default\\r0004\n"
+                    "#\nline one\n#\n");
+  ASSERT_EQ(RunScript(std::string(kSkipIntro) + "at 12 key f1 press\nat 16 shot s/damaged.bmp\nat 20 key f10 press\n"),
+            0)
       << ReadTestFile("stderr.txt");
   Shot damaged("s/damaged.bmp");
   ASSERT_TRUE(damaged.Valid());
@@ -274,9 +277,9 @@ TEST(ShellWindows, DamagedHelpPageShowsWhatItCan) {
 TEST(ShellWindows, OptionsWrittenAtCloseWithoutDrift) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key f4 press\nat 14 key down press\n"
-                          "at 16 key left press\nat 18 key left press\nat 20 key left press\nat 22 key left press\n"
-                          "at 26 shot s/options.bmp\nat 28 key esc press\nat 30 key f10 press\n"),
+                      "at 12 key f4 press\nat 14 key down press\n"
+                      "at 16 key left press\nat 18 key left press\nat 20 key left press\nat 22 key left press\n"
+                      "at 26 shot s/options.bmp\nat 28 key esc press\nat 30 key f10 press\n"),
             0)
       << ReadTestFile("stderr.txt");
   EXPECT_EQ(IniValue("music_volume"), "76") << "128 is 50 %, four steps down 30 %";
@@ -335,16 +338,16 @@ TEST(ShellWindows, MusicSliderChangesTheLevelOfTheMenuMusic) {
 TEST(ShellWindows, ScreenModeButtonSwitchesToFullScreenAndBack) {
   Install();
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key f4 press\nat 14 key down press\nat 16 key down press\nat 18 shot s/windowed.bmp\n"
-                          "at 20 key enter press\nat 24 shot s/full.bmp\n"
-                          "at 26 key enter press\nat 30 shot s/back.bmp\n"
-                          "at 32 key enter press\nat 36 key end press\nat 38 key enter press\nat 42 quit\n"),
+                      "at 12 key f4 press\nat 14 key down press\nat 16 key down press\nat 18 shot s/windowed.bmp\n"
+                      "at 20 key enter press\nat 24 shot s/full.bmp\n"
+                      "at 26 key enter press\nat 30 shot s/back.bmp\n"
+                      "at 32 key enter press\nat 36 key end press\nat 38 key enter press\nat 42 quit\n"),
             0)
       << ReadTestFile("stderr.txt");
   std::string log = ReadTestFile("test.log");
   // The display is set up again for every switch.
-  EXPECT_TRUE(InOrder(log, {"++++++START", "DirectDraw init ok", "DirectDraw init ok", "DirectDraw init ok",
-                            "##QV App::~App()"}))
+  EXPECT_TRUE(InOrder(
+      log, {"++++++START", "DirectDraw init ok", "DirectDraw init ok", "DirectDraw init ok", "##QV App::~App()"}))
       << log;
   EXPECT_EQ(IniValue("fullscreen"), "1") << "switched three times, written at the close";
   Shot windowed("s/windowed.bmp"), full("s/full.bmp"), back("s/back.bmp");
@@ -367,8 +370,8 @@ TEST(ShellWindows, NineHighScoresRankedWithTheLastInsertedBright) {
     table += "{\nrecord\nname = P" + std::to_string(i) + "\nscore = " + std::to_string(i * 100) + "\n}\n";
   WriteScrambled("local.hi", table);
   ASSERT_EQ(RunScript(std::string(kSkipIntro) +
-                          "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
-                          "at 16 key enter press\nat 20 shot s/nine.bmp\nat 22 key esc press\nat 26 key f10 press\n"),
+                      "at 12 key down press\nat 13 key down press\nat 14 key down press\nat 15 key down press\n"
+                      "at 16 key enter press\nat 20 shot s/nine.bmp\nat 22 key esc press\nat 26 key f10 press\n"),
             0);
   Shot shot("s/nine.bmp");
   ASSERT_TRUE(shot.Valid());

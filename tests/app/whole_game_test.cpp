@@ -31,8 +31,8 @@ LevelPlay FirstLevelReplay() {
   return {ReplayScriptLines(replay), static_cast<int>(replay.goalPass), replay.kills};
 }
 
-const char* const kFirstShots[] = {"logo", "intro", "menu", "options", "hero_choice", "play", "level_complete",
-                                   "level_2", "save", "saved"};
+const char* const kFirstShots[] = {"logo", "intro",          "menu",    "options", "hero_choice",
+                                   "play", "level_complete", "level_2", "save",    "saved"};
 const char* const kSecondShots[] = {"load", "loaded", "game_over", "typing", "entered", "table"};
 
 // A script written in pass order; its shots go into one folder.
@@ -145,12 +145,11 @@ TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScore
   KeepShots("a", "first_run");
 
   std::string log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"##QV App::App()\n", "++++++START load time = ", "menu\\win_options",
-                            "menu\\label\\info_choose_hero", "##QV GameImpl::SetGraph result = 1\n",
-                            "##QV GameImpl::LoadLevel ok level = 0\n", "menu\\label\\level_complete",
-                            "##QV GameImpl::DestroyLevel()\n", "##QV GameImpl::LoadLevel ok level = 1\n",
-                            "menu\\label\\save", "##QV GameImpl::DestroyLevel()\n", "##QV App::~App()\n",
-                            "AverageFps = "}))
+  EXPECT_TRUE(InOrder(
+      log, {"##QV App::App()\n", "++++++START load time = ", "menu\\win_options", "menu\\label\\info_choose_hero",
+            "##QV GameImpl::SetGraph result = 1\n", "##QV GameImpl::LoadLevel ok level = 0\n",
+            "menu\\label\\level_complete", "##QV GameImpl::DestroyLevel()\n", "##QV GameImpl::LoadLevel ok level = 1\n",
+            "menu\\label\\save", "##QV GameImpl::DestroyLevel()\n", "##QV App::~App()\n", "AverageFps = "}))
       << log;
   // 128 is 50 %: the click at three quarters of the track, the music two steps of 5 % down.
   EXPECT_EQ(IniValue("sound_volume"), "191");
@@ -171,11 +170,10 @@ TEST(WholeGame, TwoRunsFromTheMenusThroughTheFirstLevelToGameOverAndTheHighScore
   ASSERT_EQ(RunInTestFolder("mkdir c"), 0);
   ASSERT_EQ(RunScript(SecondRun("c")), 0) << ReadTestFile("stderr.txt");
   log = ReadTestFile("test.log");
-  EXPECT_TRUE(InOrder(log, {"##QV App::App()\n", "++++++START load time = ", "menu\\main_window",
-                            "menu\\label\\load", "##QV GameImpl::SetGraph result = 1\n",
-                            "##QV GameImpl::LoadLevel load level ok\n", "menu\\label\\info_game_over",
-                            "##QV GameImpl::DestroyLevel()\n", "menu\\label\\high_scores", "##QV App::~App()\n",
-                            "AverageFps = "}))
+  EXPECT_TRUE(InOrder(log, {"##QV App::App()\n", "++++++START load time = ", "menu\\main_window", "menu\\label\\load",
+                            "##QV GameImpl::SetGraph result = 1\n", "##QV GameImpl::LoadLevel load level ok\n",
+                            "menu\\label\\info_game_over", "##QV GameImpl::DestroyLevel()\n",
+                            "menu\\label\\high_scores", "##QV App::~App()\n", "AverageFps = "}))
       << log;
   EXPECT_EQ(Count(log, "##QV GameImpl::LoadLevel load level ok\n"), 1u) << "no death loads the level again";
   EXPECT_FALSE(Has(log, "LoadLevel ok level")) << "only the save was loaded";

@@ -37,8 +37,8 @@ TEST(Folders, TheLanguageFolderIsAPlainNameElseTheDefault) {
     const char* option;
     const char* folder;
   } cases[] = {
-      {"alt", "alt"},         {"../../..", "data"}, {"..\\..", "data"}, {"..", "data"}, {".", "data"},
-      {"alt/sub", "data"},    {"alt\\", "data"},   {"/tmp", "data"},    {"\\tmp", "data"},
+      {"alt", "alt"},      {"../../..", "data"}, {"..\\..", "data"}, {"..", "data"},    {".", "data"},
+      {"alt/sub", "data"}, {"alt\\", "data"},    {"/tmp", "data"},   {"\\tmp", "data"},
   };
   for (const auto& c : cases) {
     // The option is read once per run, so each case is a run of its own.
@@ -58,8 +58,6 @@ TEST(Folders, PlainNames) {
   EXPECT_FALSE(IsPlainName(nullptr));
 }
 
-TEST(Folders, ModuleDirIsCutAfterTheLastBackslash) {
-  EXPECT_EQ(GetModuleDir().CStr(), TestFolderProgramPath());
-}
+TEST(Folders, ModuleDirIsCutAfterTheLastBackslash) { EXPECT_EQ(GetModuleDir().CStr(), TestFolderProgramPath()); }
 
 }  // namespace

@@ -33,19 +33,19 @@ TEST(IniFile, ReadsValuesWithTheProfileRules) {
       "later=never read\r\n"
       "[language]\n"
       "folder=mydata\n"
-      "long=" + std::string(400, 'v') + "\n");
+      "long=" +
+      std::string(400, 'v') + "\n");
   struct Case {
     const char* section;
     const char* key;
     const char* expected;
   } cases[] = {
-      {"screen", "fullscreen", "1"},        // case-insensitive, trimmed, first match wins
-      {"SCREEN", "empty", "default"},       // present but empty gives the default
-      {"screen", "quoted", "  spaced  "},   // one pair of quotes is dropped
-      {"screen", "later", "default"},       // only the first matching section counts
-      {"language", "folder", "mydata"},     // LF line ends too
-      {"missing", "folder", "default"},
-      {"screen", "key", "default"},
+      {"screen", "fullscreen", "1"},       // case-insensitive, trimmed, first match wins
+      {"SCREEN", "empty", "default"},      // present but empty gives the default
+      {"screen", "quoted", "  spaced  "},  // one pair of quotes is dropped
+      {"screen", "later", "default"},      // only the first matching section counts
+      {"language", "folder", "mydata"},    // LF line ends too
+      {"missing", "folder", "default"},   {"screen", "key", "default"},
   };
   for (const Case& c : cases) EXPECT_STREQ(ini.GetString(c.section, c.key, "default").CStr(), c.expected) << c.key;
   EXPECT_EQ(ini.GetString("language", "long", "").Length(), 255u);
@@ -65,8 +65,8 @@ TEST(IniFile, NumbersFollowTheirOwnRules) {
   struct FloatCase {
     const char* key;
     float expected;
-  } floats[] = {{"float", 0.5f}, {"over", 3.0f},     {"nan", 0.0f}, {"inf", 0.0f},
-                {"x", 0.0f},     {"missing", 3.0f}, {"floatover", 3.0f}, {"blank", 3.0f}, {"trailing", 12.0f}};
+  } floats[] = {{"float", 0.5f},   {"over", 3.0f},      {"nan", 0.0f},   {"inf", 0.0f},      {"x", 0.0f},
+                {"missing", 3.0f}, {"floatover", 3.0f}, {"blank", 3.0f}, {"trailing", 12.0f}};
   for (const FloatCase& c : floats) EXPECT_EQ(ini.GetFloat("n", c.key, 3.0f), c.expected) << c.key;
   float under = ini.GetFloat("n", "under", 3.0f);
   EXPECT_TRUE(std::isinf(under) && under < 0);

@@ -79,7 +79,8 @@ TEST(FatalReports, ArraysAndAssertsReportTheirOwnLines) {
         v.PushBack(1);
       },
       testing::KilledBySignal(SIGABRT), "");
-  EXPECT_NE(ReadTestFile("test.log").find("out of memory msg: 'vector_mem_alloc' file - base\\common\\mini_vector  line - 22\n"),
+  EXPECT_NE(ReadTestFile("test.log")
+                .find("out of memory msg: 'vector_mem_alloc' file - base\\common\\mini_vector  line - 22\n"),
             std::string::npos);
   EXPECT_EXIT(AssertFailed("GetGameImpl()", "base\\qv\\game\\game_main", 12), testing::KilledBySignal(SIGABRT), "");
   EXPECT_NE(ReadTestFile("test.log").find("assert msg: 'GetGameImpl()' file - base\\qv\\game\\game_main  line - 12\n"),

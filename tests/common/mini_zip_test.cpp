@@ -21,9 +21,7 @@ std::string Found(const MiniZip& zip, const char* name) {
   return bytes ? std::string(bytes, size) : "<none>";
 }
 
-MiniZip FromBytes(const std::string& bytes) {
-  return MiniZip(bytes.data(), static_cast<uint32_t>(bytes.size()));
-}
+MiniZip FromBytes(const std::string& bytes) { return MiniZip(bytes.data(), static_cast<uint32_t>(bytes.size())); }
 
 void Put16(std::string& s, uint32_t v) {
   s += static_cast<char>(v & 0xFF);
@@ -43,7 +41,11 @@ void Set16(std::string& s, size_t at, uint32_t v) {
 
 struct Member {
   Member(std::string n, std::string d, uint32_t m = 0, std::string local = "", std::string central = "")
-      : name(std::move(n)), data(std::move(d)), method(m), localExtra(std::move(local)), centralExtra(std::move(central)) {}
+      : name(std::move(n)),
+        data(std::move(d)),
+        method(m),
+        localExtra(std::move(local)),
+        centralExtra(std::move(central)) {}
   std::string name;
   std::string data;
   uint32_t method;
@@ -106,7 +108,7 @@ TEST(MiniZip, ReadsArchivesOfTheZipToolWithTheirLongerLocalExtraField) {
   EXPECT_EQ(Found(zip, "levels/sub/02.lev"), "second");
   EXPECT_EQ(Found(zip, "levels/packed.lev"), "<none>");  // compressed entries are not taken
   EXPECT_EQ(Found(zip, "levels/"), "<none>");
-  EXPECT_EQ(Found(zip, "Levels/01.lev"), "<none>");      // names are case-sensitive
+  EXPECT_EQ(Found(zip, "Levels/01.lev"), "<none>");  // names are case-sensitive
   EXPECT_EQ(Found(zip, "levels\\01.lev"), "<none>");
 
   MiniZip bare((TestFolderProgramPath() + "bare.zip").c_str());
@@ -156,8 +158,9 @@ TEST(MiniZip, DamagedArchivesSkipTheBadEntryOrReadAsEmpty) {
        "MiniZip ERROR: bad signature = 12345678\n"},
       {"directory position past the end", [](std::string& b, size_t, size_t e) { Set32(b, e + 16, 0xFFFFFFF0u); },
        "<none>", "MiniZip ERROR: bad dir_pos = fffffff0\n"},
-      {"directory position in the last bytes", [](std::string& b, size_t, size_t) { Set32(b, b.size() - 6, b.size() - 2); },
-       "<none>", "MiniZip ERROR: bad dir_pos = "},
+      {"directory position in the last bytes",
+       [](std::string& b, size_t, size_t) { Set32(b, b.size() - 6, b.size() - 2); }, "<none>",
+       "MiniZip ERROR: bad dir_pos = "},
       // The directory position is then read from the end record's disk numbers: 0, the first local header.
       {"truncated before the end record", [](std::string& b, size_t, size_t e) { b.resize(e + 10); }, "<none>",
        "MiniZip ERROR: bad signature = 4034b50\n"},

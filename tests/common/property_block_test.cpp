@@ -127,8 +127,8 @@ TEST(PropertyWords, TrimFirstTokenAndCharValues) {
   const struct {
     const char* text;
     char expected;
-  } chars[] = {{"  'q'  ", 'q'}, {"q", 'q'}, {"\"z\"", 'z'}, {"ab", 'a'}, {"", 0}, {"   ", 0},
-               {"'", '\''}, {"x'", 'x'}, {"a'b", 'b'}};
+  } chars[] = {{"  'q'  ", 'q'}, {"q", 'q'},  {"\"z\"", 'z'}, {"ab", 'a'}, {"", 0},
+               {"   ", 0},       {"'", '\''}, {"x'", 'x'},    {"a'b", 'b'}};
   for (const auto& c : chars) EXPECT_EQ(ParseCharValue(MiniString(c.text)), c.expected) << c.text;
 }
 

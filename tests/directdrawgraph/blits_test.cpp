@@ -52,8 +52,8 @@ TEST(Blits, PixelResultsThatTellThemApart) {
        [](auto& t, auto& s) { return t.BltBlend(0, 0, &s, nullptr, 128, false); }, 0x8410},
       {"255 stops one step short", white, black,
        [](auto& t, auto& s) { return t.BltBlend(0, 0, &s, nullptr, 255, false); }, 0xF7DE},
-      {"0 leaves the target", white, 0x1234,
-       [](auto& t, auto& s) { return t.BltBlend(0, 0, &s, nullptr, 0, false); }, 0x1234},
+      {"0 leaves the target", white, 0x1234, [](auto& t, auto& s) { return t.BltBlend(0, 0, &s, nullptr, 0, false); },
+       0x1234},
       {"steps toward darker round toward zero", black + 1, white,
        [](auto& t, auto& s) { return t.BltBlend(0, 0, &s, nullptr, 1, false); }, white},
       {"blend skips the key even unasked", black, 0x1234,
@@ -105,8 +105,8 @@ TEST(Blits, ClippingOfTargetAndSource) {
     bool hasRect;
     Rect rect;
     bool result;
-    int changed;  // pixels of the 8 x 8 target written
-    int atX, atY;  // one written target pixel ...
+    int changed;       // pixels of the 8 x 8 target written
+    int atX, atY;      // one written target pixel ...
     int fromX, fromY;  // ... and the source pixel it must hold
   } cases[] = {
       {"inside", 2, 3, false, {}, true, 16, 2, 3, 0, 0},
@@ -127,9 +127,7 @@ TEST(Blits, ClippingOfTargetAndSource) {
     int changed = 0;
     for (int i = 0; i < 64; ++i) changed += Bits(target)[i] != 0xAAAA;
     EXPECT_EQ(changed, c.changed) << c.what;
-    if (c.changed) {
-      EXPECT_EQ(target.GetPixel(c.atX, c.atY), source.GetPixel(c.fromX, c.fromY)) << c.what;
-    }
+    if (c.changed) { EXPECT_EQ(target.GetPixel(c.atX, c.atY), source.GetPixel(c.fromX, c.fromY)) << c.what; }
   }
 }
 
@@ -175,8 +173,8 @@ TEST(Blits, OutlineOpacityByNeighbourCount) {
     ASSERT_TRUE(target.BltAlphaMap(0, 0, &source, nullptr));
     EXPECT_EQ(source.AlphaCanal()[2 * 5 + 2], opacity[n]) << n << " pixels";
     // White over black at that opacity: each channel g * max / 256, truncated.
-    uint16_t expected = static_cast<uint16_t>((opacity[n] * 31 / 256) << 11 | (opacity[n] * 63 / 256) << 5 |
-                                              (opacity[n] * 31 / 256));
+    uint16_t expected =
+        static_cast<uint16_t>((opacity[n] * 31 / 256) << 11 | (opacity[n] * 63 / 256) << 5 | (opacity[n] * 31 / 256));
     EXPECT_EQ(target.GetPixel(2, 2), expected) << n << " pixels";
     EXPECT_EQ(target.GetPixel(0, 0), 0) << n << " pixels";
   }

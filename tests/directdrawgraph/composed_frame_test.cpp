@@ -40,8 +40,9 @@ Picture ReadBmp(const std::string& name) {
   for (int y = 0; y < picture.height; ++y) {
     const char* row = file.data() + 54 + rowBytes * (picture.height - 1 - y);
     for (int x = 0; x < picture.width; ++x)
-      picture.pixels[size_t(y) * picture.width + x] =
-          uint32_t(uint8_t(row[3 * x])) | uint32_t(uint8_t(row[3 * x + 1])) << 8 | uint32_t(uint8_t(row[3 * x + 2])) << 16;
+      picture.pixels[size_t(y) * picture.width + x] = uint32_t(uint8_t(row[3 * x])) |
+                                                      uint32_t(uint8_t(row[3 * x + 1])) << 8 |
+                                                      uint32_t(uint8_t(row[3 * x + 2])) << 16;
   }
   return picture;
 }
@@ -147,8 +148,10 @@ TEST(ComposedFrame, EveryLogicalPixelIsATwoByTwoBlockOfTheWindow) {
       if (y >= tilesTop && y < tilesTop + 320 && !(x >= 480 && x < 544 && y < 124)) {
         int column = x / 32, row = (y - tilesTop) / 32, index = tiles->GetCell(column, row);
         uint16_t t = tilePicture->GetPixel(index % 8 * 32 + x % 32, index / 8 * 32 + (y - tilesTop) % 32);
-        if (t) tileShown += shown == t;
-        else tileThrough += shown == under;
+        if (t)
+          tileShown += shown == t;
+        else
+          tileThrough += shown == under;
       }
     }
   for (int x = 20; x < 20 + font->TextWidth(text, -1); ++x)

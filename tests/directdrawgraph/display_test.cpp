@@ -68,9 +68,9 @@ TEST_F(DisplayTest, BackgroundOffsetMovesAtTheRatioOfTheSizes) {
     Rect view;
     int column, row;  // the background's top left shown
   } cases[] = {
-      {2000, 600, 1000, 600, {1000, 0, 1400, 413}, 500, 0},     // a view narrow enough not to be cut
-      {2000, 600, 1000, 600, {1400, 0, 2040, 413}, 360, 0},     // 700, cut to 1000 - 640
-      {1000, 480, 2000, 480, {300, 0, 940, 413}, 150, 0},       // wider background: screen / background speed
+      {2000, 600, 1000, 600, {1000, 0, 1400, 413}, 500, 0},       // a view narrow enough not to be cut
+      {2000, 600, 1000, 600, {1400, 0, 2040, 413}, 360, 0},       // 700, cut to 1000 - 640
+      {1000, 480, 2000, 480, {300, 0, 940, 413}, 150, 0},         // wider background: screen / background speed
       {2000, 1200, 1000, 600, {0, 600, 640, 1013}, 0, 187 % 32},  // 300, cut to 600 - 413
       {640, 480, 640, 480, {0, 0, 640, 480}, 0, 0},
   };
@@ -206,8 +206,8 @@ TEST_F(DisplayTest, DrawToBackCutsToTheLogicalScreen) {
   screen = display->GetScreen();
   Paint(screen, Where);
   for (const Case& c : cases) {
-    SCOPED_TRACE("at " + std::to_string(c.x) + "," + std::to_string(c.y) + " back " + std::to_string(c.backX) +
-                 "," + std::to_string(c.backY));
+    SCOPED_TRACE("at " + std::to_string(c.x) + "," + std::to_string(c.y) + " back " + std::to_string(c.backX) + "," +
+                 std::to_string(c.backY));
     for (int i = 0; i < platform::kBackBufferPixels; ++i) platform::BackBuffer()[i] = 0;
     ASSERT_TRUE(display->DrawToBack(c.x, c.y, screen, c.withRect ? &c.rect : nullptr));
     uint16_t expected = c.sourceX < 0 ? 0 : Where(c.sourceX, c.sourceY);
@@ -227,8 +227,12 @@ TEST_F(DisplayTest, VisibilityCountsTouchingTheView) {
     int x, y, w, h;
     bool visible;
   } cases[] = {
-      {68, 100, 32, 32, true},  {67, 100, 32, 32, false}, {740, 200, 32, 32, true},
-      {741, 200, 32, 32, false}, {300, 513, 32, 32, true}, {300, 68, 32, 31, false},
+      {68, 100, 32, 32, true},
+      {67, 100, 32, 32, false},
+      {740, 200, 32, 32, true},
+      {741, 200, 32, 32, false},
+      {300, 513, 32, 32, true},
+      {300, 68, 32, 31, false},
       {INT32_MAX - 5, 200, 32, 32, false},
   };
   for (const Case& c : cases) EXPECT_EQ(display->IsVisible(c.x, c.y, c.w, c.h), c.visible) << c.x << "," << c.y;

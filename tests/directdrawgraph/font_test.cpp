@@ -23,9 +23,7 @@ const Lit kLit[] = {
     {'b', 3, 5},               // 3
     {'c', 0, 0}, {'c', 0, 9},  // first column only: counts as empty
     {'W', 7, 0},               // the cell's last column
-    {255, 5, 9},
-    {17, 1, 1}, {17, 4, 8},
-    {40, 4, 2},
+    {255, 5, 9}, {17, 1, 1},  {17, 4, 8}, {40, 4, 2},
 };
 
 uint16_t FontPixel(int x, int y, int columns) {
@@ -66,7 +64,8 @@ TEST_F(FontTest, WidthsAreTheLastLitColumnPlusTheSpacing) {
     const char* text;
     int count, width;
   } texts[] = {{"ab", 1, 9}, {"ab", 2, 15}, {"ab", -1, 15}, {"ab", 5, 15}, {"ab", 0, 0}, {"", -1, 0}, {nullptr, -1, 0}};
-  for (const Text& t : texts) EXPECT_EQ(font->TextWidth(t.text, t.count), t.width) << (t.text ? t.text : "null") << t.count;
+  for (const Text& t : texts)
+    EXPECT_EQ(font->TextWidth(t.text, t.count), t.width) << (t.text ? t.text : "null") << t.count;
 
   Rect rect;
   ASSERT_TRUE(font->GetTextRect("ab", &rect, 10, 20));

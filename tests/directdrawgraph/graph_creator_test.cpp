@@ -103,8 +103,8 @@ TEST_F(GraphCreatorTest, WorldPicturesStayInTheirWorld) {
   EXPECT_NE(pirateTree, insectTree);
   EXPECT_EQ(pirateTree->GetWidth(), 6u);
 
-  for (GraphObject* object : std::initializer_list<GraphObject*>{insectBee, tree, insectTree, pirateBee, treeAgain,
-                                                                pirateTree})
+  for (GraphObject* object :
+       std::initializer_list<GraphObject*>{insectBee, tree, insectTree, pirateBee, treeAgain, pirateTree})
     object->Release();
   graph->SetUtil(nullptr);
 }

@@ -110,7 +110,7 @@ TEST(ImageFiles, HeaderDetailsTheFilesRelyOn) {
 
   // A packet running past the row's end is cut there; the next row starts with a packet of its own.
   std::string packed("\0\0\x0a\0\0\0\0\0\0\0\0\0\x02\0\x02\0\x18\x20", 18);
-  packed += std::string("\x82\x10\x20\x30", 4);              // 3 pixels of one colour for a 2-pixel row
+  packed += std::string("\x82\x10\x20\x30", 4);                           // 3 pixels of one colour for a 2-pixel row
   packed += std::string("\x02\x01\x02\x03\x04\x05\x06\x07\x08\x09", 10);  // raw 3, one too many
   WriteTestFile("cut.tga", packed);
   Surface16Base cut("cut.tga", false);
@@ -200,7 +200,9 @@ TEST(ImageFiles, NamesThatGiveNoPicture) {
   EXPECT_TRUE(tooLong.IsEmpty());
 }
 
-std::string Patched(std::string file, size_t at, const std::string& bytes) { return file.replace(at, bytes.size(), bytes); }
+std::string Patched(std::string file, size_t at, const std::string& bytes) {
+  return file.replace(at, bytes.size(), bytes);
+}
 
 std::string Garbage(size_t n) {
   std::string bytes;
@@ -252,7 +254,7 @@ TEST(ImageFiles, DamagedFilesLoadEmpty) {
       {"empty.bmp", ""},
       {"truncated.bmp", bmp24.substr(0, bmp24.size() - 10)},
       {"header-only.bmp", bmp24.substr(0, 40)},
-      {"wide.bmp", Patched(bmp24, 18, std::string("\x01\x40\0\0", 4))},           // 16385 columns
+      {"wide.bmp", Patched(bmp24, 18, std::string("\x01\x40\0\0", 4))},  // 16385 columns
       {"tall.bmp", Patched(bmp24, 22, std::string("\x01\x40\0\0", 4))},
       {"negative-width.bmp", Patched(bmp24, 18, std::string("\xf9\xff\xff\xff", 4))},
       {"palette-too-big.bmp", Patched(bmp8, 46, std::string("\x2c\x01\0\0", 4))},  // 300 colours
@@ -329,18 +331,19 @@ TEST(ImageFiles, JpegWarningsKeepDecoding) {
 // at least a bit for every 8 x 8 block, so a file cannot hold an area that far beyond its size. Real files cut
 // short, even flat ones, keep loading and show their top part.
 TEST(ImageFiles, AJpegThatClaimsFarMoreThanItsBytesHoldIsRefused) {
-  ASSERT_EQ(RunInTestFolder("/usr/bin/python3 -c \""
-                            "from PIL import Image\n"
-                            "Image.new('RGB', (16, 16), (200, 30, 60)).save('small.jpg', quality=90)\n"
-                            "data = bytearray(open('small.jpg', 'rb').read())\n"
-                            "sof = data.index(b'\\xff\\xc0')\n"
-                            "data[sof + 5:sof + 9] = (8000).to_bytes(2, 'big') * 2\n"
-                            "open('claims.jpg', 'wb').write(bytes(data))\n"
-                            "Image.new('RGB', (2048, 2048), (200, 30, 60)).save('flat.jpg', quality=75, progressive=True)\n"
-                            "flat = open('flat.jpg', 'rb').read()\n"
-                            "open('flat-cut.jpg', 'wb').write(flat[:len(flat) // 8])\n"
-                            "\""),
-            0);
+  ASSERT_EQ(
+      RunInTestFolder("/usr/bin/python3 -c \""
+                      "from PIL import Image\n"
+                      "Image.new('RGB', (16, 16), (200, 30, 60)).save('small.jpg', quality=90)\n"
+                      "data = bytearray(open('small.jpg', 'rb').read())\n"
+                      "sof = data.index(b'\\xff\\xc0')\n"
+                      "data[sof + 5:sof + 9] = (8000).to_bytes(2, 'big') * 2\n"
+                      "open('claims.jpg', 'wb').write(bytes(data))\n"
+                      "Image.new('RGB', (2048, 2048), (200, 30, 60)).save('flat.jpg', quality=75, progressive=True)\n"
+                      "flat = open('flat.jpg', 'rb').read()\n"
+                      "open('flat-cut.jpg', 'wb').write(flat[:len(flat) // 8])\n"
+                      "\""),
+      0);
   ASSERT_LT(ReadTestFile("claims.jpg").size(), 1000u);
   Surface16Base claims("claims.jpg", false);
   EXPECT_TRUE(claims.IsEmpty());

@@ -172,9 +172,8 @@ TEST(OpaqueSpans, ChangedPixelsOrKeyAreCopiedAsTheyNowAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Surface16Base* picture = LoadShape("shapes.bmp", 128, 64, [](int x, int y) {
-      return uint16_t(x < 8 || y < 4 ? 0 : (y % 2 ? 0x001F : 0x07E0));
-    });
+    Surface16Base* picture = LoadShape(
+        "shapes.bmp", 128, 64, [](int x, int y) { return uint16_t(x < 8 || y < 4 ? 0 : (y % 2 ? 0x001F : 0x07E0)); });
     ASSERT_TRUE(picture && picture->HasOpaqueSpans());
     Surface16Base target(128, 64);
     target.Blt(0, 0, picture, nullptr, true);  // the table is in use before the change
@@ -185,8 +184,8 @@ TEST(OpaqueSpans, ChangedPixelsOrKeyAreCopiedAsTheyNowAre) {
       for (uint32_t i = 0; i < 128 * 64; ++i) Bits(target)[i] = 0x5555;
       std::vector<uint16_t> before = Pixels(target);
       target.Blt(0, 0, picture, &part, true);
-      EXPECT_EQ(Pixels(target), Expected(before, 128, 64, pixels.data(), 128, 64, 0, 0, part,
-                                         picture->GetColorKeyValue()))
+      EXPECT_EQ(Pixels(target),
+                Expected(before, 128, 64, pixels.data(), 128, 64, 0, 0, part, picture->GetColorKeyValue()))
           << part.right << " wide";
     }
     picture->Release();

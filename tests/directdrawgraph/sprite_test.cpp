@@ -64,9 +64,9 @@ TEST_F(SpriteTest, FramesAreCutRowByRowFromTheTopLeft) {
       {sprite, 4, 4, 16, false, {}},
       {sprite, 4, 4, 0xFFFFFFFF, false, {}},  // a negative frame
       {sprite, 3, 5, 4, true, {42, 25, 84, 50}},
-      {sprite, 0, 4, 0, false, {}},            // no columns: no frames, and nothing divides by zero
+      {sprite, 0, 4, 0, false, {}},              // no columns: no frames, and nothing divides by zero
       {sprite, 0x10000, 0x10000, 1, false, {}},  // frames of no width: a missing picture
-      {wide, 4, 4, 3, true, {96, 0, 128, 32}},  // the two columns beyond the grid are lost
+      {wide, 4, 4, 3, true, {96, 0, 128, 32}},   // the two columns beyond the grid are lost
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.columns) + "x" + std::to_string(c.rows) + " frame " + std::to_string(c.frame));

@@ -155,7 +155,8 @@ TEST(Surface16, CopyIntoBackBuffersOfEachDepth) {
   PixelTarget t24{back24, 2, 2, 6, 24, 0xFF0000, 0xFF00, 0xFF};
   EXPECT_EQ(s.BltToDDSurface(&t24, 0, 0, nullptr, false), kResultOk);
   EXPECT_EQ((std::vector<int>{back24[0], back24[1], back24[2], back24[9], back24[10], back24[11]}),
-            (std::vector<int>{248, 252, 248, 0, 0, 248})) << "bytes at the masks' positions: blue, green, red";
+            (std::vector<int>{248, 252, 248, 0, 0, 248}))
+      << "bytes at the masks' positions: blue, green, red";
 
   PrimaryFormat primary{32, 0xFF0000, 0xFF00, 0xFF};
   ProbePixelFormat(&primary);

@@ -32,10 +32,10 @@ class RecordingWindow : public FrameworkWindow {
   std::string calls;
   int frames = 0;
   int renders = 0;
-  int stopAtFrame = -1;        // Frame returns false on this call (counting from 0)
+  int stopAtFrame = -1;         // Frame returns false on this call (counting from 0)
   uint32_t millisPerFrame = 0;  // virtual time each Frame moves the clock
   bool setCursorAnswer = true;
-  uint32_t swallow = 0;  // a message that OnMessage handles itself
+  uint32_t swallow = 0;     // a message that OnMessage handles itself
   std::string enterHeldAt;  // the frames during which Enter and the left button were held
   std::string buttonHeldAt;
 
@@ -71,7 +71,9 @@ class RecordingWindow : public FrameworkWindow {
     calls += "OnKey(" + std::to_string(vk) + "," + std::to_string(down) + "," + std::to_string(system) + "," +
              std::to_string(repeat) + "," + std::to_string(flags) + ");";
   }
-  void OnChar(int c, int repeat) override { calls += "OnChar(" + std::to_string(c) + "," + std::to_string(repeat) + ");"; }
+  void OnChar(int c, int repeat) override {
+    calls += "OnChar(" + std::to_string(c) + "," + std::to_string(repeat) + ");";
+  }
   void OnMouseMove(int x, int y, uint32_t keys) override {
     calls += "OnMouseMove(" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(keys) + ");";
   }

@@ -15,9 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game finds its data folder beside the executable, which for a test is its own folder.
-void LinkDataFolder() {
-  ASSERT_EQ(RunInTestFolder(std::string("ln -s '") + TOFFEEDEN_DATA_DIR + "' data"), 0);
-}
+void LinkDataFolder() { ASSERT_EQ(RunInTestFolder(std::string("ln -s '") + TOFFEEDEN_DATA_DIR + "' data"), 0); }
 
 TEST(GeneratedAudio, EverySoundEffectIsHeard) {
   disk_audio::UseDiskAudio();
@@ -28,9 +26,8 @@ TEST(GeneratedAudio, EverySoundEffectIsHeard) {
     const fs::path& file = entry.path();
     if (file.extension() != ".wav" || file.parent_path().filename() != "sounds") continue;
     // Asked for without the ending, as the game asks: data\<folder>\sounds\<name>.
-    const std::string name = TestFolderProgramPath() + "data\\" +
-                             file.parent_path().parent_path().filename().string() + "\\sounds\\" +
-                             file.stem().string();
+    const std::string name = TestFolderProgramPath() + "data\\" + file.parent_path().parent_path().filename().string() +
+                             "\\sounds\\" + file.stem().string();
     uint32_t handle = sounds.Load(name.c_str());
     ASSERT_TRUE(sounds.IsLoaded(handle)) << name;
     ASSERT_TRUE(sounds.Play(handle, 255, 0, false)) << name;

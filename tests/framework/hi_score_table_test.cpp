@@ -84,12 +84,11 @@ TEST(HiScoreTable, SavesTheLayoutScrambled) {
   }  // the destructor saves
   std::string scrambled = ReadTestFile("scores.hi");
   EXPECT_EQ(scrambled.find('\n'), std::string::npos);
-  EXPECT_EQ(ReadTextFile("scores.hi", kScrambledText),
-            MiniString("[\nHI_SCORES\n\n{\nparams\nlast = 1\n}\n"
-                       "{\nrecord\nname = ann\nscore = 100\n}\n"
-                       "{\nrecord\nname = cy\nscore = 200\n}\n"
-                       "{\nrecord\nname = bob\nscore = 300\n}\n"
-                       "\n]\n"));
+  EXPECT_EQ(ReadTextFile("scores.hi", kScrambledText), MiniString("[\nHI_SCORES\n\n{\nparams\nlast = 1\n}\n"
+                                                                  "{\nrecord\nname = ann\nscore = 100\n}\n"
+                                                                  "{\nrecord\nname = cy\nscore = 200\n}\n"
+                                                                  "{\nrecord\nname = bob\nscore = 300\n}\n"
+                                                                  "\n]\n"));
 }
 
 TEST(HiScoreTable, WrittenByOneProcessReadByAnother) {
@@ -154,8 +153,11 @@ TEST(HiScoreTable, BadFilesLoadWhatIsValid) {
       {"truncated inside the second record", Records(3, 10).substr(0, 80), true, {10}, 0},
       {"eleven records keep the nine best", Records(11, 10), true, {12, 13, 14, 15, 16, 17, 18, 19, 20}, 0},
       {"1000 records", longList, true, {992, 993, 994, 995, 996, 997, 998, 999, 1000}, 0},
-      {"negative and huge scores", "{\nrecord\nname = n\nscore = -5\n}\n{\nrecord\nname = h\nscore = 99999999999999\n}\n",
-       true, {4294967295u}, 0},
+      {"negative and huge scores",
+       "{\nrecord\nname = n\nscore = -5\n}\n{\nrecord\nname = h\nscore = 99999999999999\n}\n",
+       true,
+       {4294967295u},
+       0},
       // An index that names no record is none, so no row is lit or renamed for it.
       {"last out of range", Records(5, 1, 5), true, {1, 2, 3, 4, 5}, kNoLastEntry},
       {"last far out of range", Records(5, 1, 12), true, {1, 2, 3, 4, 5}, kNoLastEntry},

@@ -35,10 +35,10 @@ TEST(ResManager, TextInAnArchiveWinsOverThePlainFile) {
   // Carriage returns are removed and the text is never unscrambled, whatever the flags say.
   EXPECT_EQ(Read(Level("01.lev"), kScrambledText), "{hero\nx=1\n}\n");
   EXPECT_EQ(Read(Level("sub\\02.lev")), "in a sub-folder");
-  EXPECT_EQ(Read(Level("03.lev")), "plain three");      // not in the archive
-  EXPECT_EQ(Read(Level("empty.lev")), "plain empty");   // an empty entry counts as absent
-  EXPECT_EQ(Read(Level("packed.lev")), "plain packed"); // so does a compressed one
-  EXPECT_EQ(Read(Level("01.LEV")), "plain one");        // archive names are case-sensitive, disk names are not
+  EXPECT_EQ(Read(Level("03.lev")), "plain three");       // not in the archive
+  EXPECT_EQ(Read(Level("empty.lev")), "plain empty");    // an empty entry counts as absent
+  EXPECT_EQ(Read(Level("packed.lev")), "plain packed");  // so does a compressed one
+  EXPECT_EQ(Read(Level("01.LEV")), "plain one");         // archive names are case-sensitive, disk names are not
 
   std::string log = ReadTestFile("test.log");
   EXPECT_NE(log.find("---INFO ReadTextFile from res, name = " + Level("01.lev") + "\n"), std::string::npos);
@@ -86,8 +86,8 @@ TEST(ResManager, LooksUpPathsRelativeToTheDataFolder) {
       {data + "levels\\01.lev", "one"},
       {data + "levels/01.lev", "one"},
       {data + "levels\\02.lev", "<none>"},
-      {"levels\\01.lev", "one"},   // no common prefix: the whole path is relative
-      {"local.hi", "scores"},      // a bare name is its own archive's name
+      {"levels\\01.lev", "one"},    // no common prefix: the whole path is relative
+      {"local.hi", "scores"},       // a bare name is its own archive's name
       {data + "levels", "<none>"},  // the archive's own name is no entry
       {"", "<none>"},
   };

@@ -27,7 +27,7 @@ TEST_F(SoundManagerTest, TheSameNameGivesTheSameHandle) {
   uint32_t jump = sounds.Load(Path("jump").c_str());
   EXPECT_EQ(jump, 1u);
   EXPECT_EQ(sounds.Load(Path("jump").c_str()), jump);
-  EXPECT_EQ(sounds.Load(Path("hit").c_str()), 2u);  // the second name made no second entry
+  EXPECT_EQ(sounds.Load(Path("hit").c_str()), 2u);      // the second name made no second entry
   EXPECT_EQ(sounds.Load(Path("hit.wav").c_str()), 3u);  // names are kept as asked, not as found
   EXPECT_EQ(sounds.Find(Path("jump").c_str()), jump);
   EXPECT_STREQ(sounds.GetName(jump), Path("jump").c_str());
@@ -44,10 +44,10 @@ TEST_F(SoundManagerTest, TriesTheNameThenAifAifZzWavOgg) {
     const char* bad;   // present but not sound, or null
     bool loaded;       // false: the bad file came first
   } cases[] = {
-      {"a", "jump.wav", nullptr, true},         {"b", "jump.ogg", nullptr, true},
-      {"c", "jump.aif.zz", nullptr, true},      {"d", "jump.wav", "jump", false},
-      {"e", "jump.wav", "jump.aif", false},     {"f", "jump.ogg", "jump.aif.zz", false},
-      {"g", "jump.ogg", "jump.wav", false},     {"h", "jump.aif", "jump.ogg", true},
+      {"a", "jump.wav", nullptr, true},     {"b", "jump.ogg", nullptr, true},
+      {"c", "jump.aif.zz", nullptr, true},  {"d", "jump.wav", "jump", false},
+      {"e", "jump.wav", "jump.aif", false}, {"f", "jump.ogg", "jump.aif.zz", false},
+      {"g", "jump.ogg", "jump.wav", false}, {"h", "jump.aif", "jump.ogg", true},
       {"i", "jump", "jump.wav", true},
   };
   for (const auto& c : cases) {
@@ -117,13 +117,11 @@ TEST_F(SoundManagerTest, PanAndVolumeReachTheOutput) {
     int soundScale, volume, pan;
     double left, right;  // levels against full volume in the middle
   } cases[] = {
-      {255, 255, -255, 1, 0},     // full left: the right side is silent
-      {255, 255, 255, 0, 1},
-      {255, 255, -128, 1, 0.5},   // pan -50: the far side at half level
-      {255, 128, 0, 0.5, 0.5},    // volume 50 of 100
-      {128, 255, 0, 0.5, 0.5},    // the sound volume scale multiplies
-      {0, 255, 0, 0, 0},
-      {255, 0, 0, 0, 0},
+      {255, 255, -255, 1, 0},                             // full left: the right side is silent
+      {255, 255, 255, 0, 1},   {255, 255, -128, 1, 0.5},  // pan -50: the far side at half level
+      {255, 128, 0, 0.5, 0.5},                            // volume 50 of 100
+      {128, 255, 0, 0.5, 0.5},                            // the sound volume scale multiplies
+      {0, 255, 0, 0, 0},       {255, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SetSoundVolume(c.soundScale);
@@ -166,8 +164,7 @@ TEST(SoundManagerWithAudio, TheStartIsLoggedWithTheDevice) {
   // One manager for the run: a sound loaded through one call is known to the next.
   EXPECT_EQ(GetSoundManager()->Find(Path("tone").c_str()), tone);
   EXPECT_EQ(GetSoundManager()->Load(Path("tone").c_str()), tone);
-  EXPECT_EQ(ReadTestFile("test.log"),
-            "Audio Lib = Bass init = 1\naudio device N = 1, desc. = disk default output\n");
+  EXPECT_EQ(ReadTestFile("test.log"), "Audio Lib = Bass init = 1\naudio device N = 1, desc. = disk default output\n");
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ TEST(StringHash, SignedBytesAndWrapping) {
       {"A", 65},
       {MiniString("\xff", 1), -1},
       {"AB", 65 * 5 + 66},
-      {MiniString("\x80" "a", 2), -128 * 5 + 97},
+      {MiniString("\x80"
+                  "a",
+                  2),
+       -128 * 5 + 97},
       // Worked out by hand (Python's arithmetic modulo 2^32): long texts wrap instead of overflowing.
       {"zzzzzzzzzzzzzzzzzz", 1897520188},
       {MiniString("toffeeden\xe9level", 15), -1552379071},

@@ -25,7 +25,8 @@ TEST(SystemReport, HasEveryLineInItsFormat) {
 }
 
 TEST(SystemReport, FileVersion) {
-  EXPECT_TRUE(std::regex_match(std::string(FileVersionText("").CStr()), std::regex("file version = \\d+\\.\\d+\\.\\d+\\.\\d+")));
+  EXPECT_TRUE(std::regex_match(std::string(FileVersionText("").CStr()),
+                               std::regex("file version = \\d+\\.\\d+\\.\\d+\\.\\d+")));
   EXPECT_STREQ(FileVersionText("some_other_file").CStr(), "not read file version info\n");
 }
 
@@ -43,10 +44,18 @@ TEST(IsAnyKeyPressed, OnlyTheWaitEndingKeys) {
   struct Case {
     int key;
     bool ends;
-  } cases[] = {{platform::VK_RETURN, true}, {platform::VK_SPACE, true}, {platform::VK_ESCAPE, true},
-               {platform::VK_LBUTTON, true}, {platform::VK_RBUTTON, true}, {platform::VK_MBUTTON, false},
-               {platform::VK_UP, true},     {'0', true},                 {'9', true},
-               {'A', true},                 {'Z', true},                 {platform::VK_F1, false},
+  } cases[] = {{platform::VK_RETURN, true},
+               {platform::VK_SPACE, true},
+               {platform::VK_ESCAPE, true},
+               {platform::VK_LBUTTON, true},
+               {platform::VK_RBUTTON, true},
+               {platform::VK_MBUTTON, false},
+               {platform::VK_UP, true},
+               {'0', true},
+               {'9', true},
+               {'A', true},
+               {'Z', true},
+               {platform::VK_F1, false},
                {platform::VK_SHIFT, false}};
   for (const Case& c : cases) {
     platform::SetKeyDown(c.key, true);

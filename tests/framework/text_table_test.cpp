@@ -102,8 +102,9 @@ TEST(TextTable, TheLanguageFileIsAPlainNameInTheLanguageFolder) {
       testing::ExitedWithCode(0), "");
   WriteTestFile("options.ini", "[language]\ntext=../outside.txt\n");
   EXPECT_EQ(Std(GetText("level")), "level %d");
-  EXPECT_NE(ReadTestFile("test.log").find("error: language text is not a file name of the data folder = ../outside.txt"),
-            std::string::npos);
+  EXPECT_NE(
+      ReadTestFile("test.log").find("error: language text is not a file name of the data folder = ../outside.txt"),
+      std::string::npos);
 }
 
 TEST(TextTable, ANamedFileThatCannotBeReadLeavesEveryTextEmpty) {
@@ -114,24 +115,25 @@ TEST(TextTable, ANamedFileThatCannotBeReadLeavesEveryTextEmpty) {
 
 TEST(TextTable, FileTextsThatAreNotTheBuiltInFormatAreReplaced) {
   WriteTestFile("options.ini", "[language]\ntext=bad.txt\n");
-  WriteTestFile("data/bad.txt",
-                "#\"level\"\n\"level %s\"\n#\"game_save\"\n\"Stufe %d Punkte %d\"\n#\"auto_save\"\n\"auto %d\"\n"
-                "#\"red diamond\"\n\"rot %d%%(3)\"\n#\"blue diamond\"\n\"blau %5d\"\n#\"auto\"\n\"100% auto\"\n"
-                "#\"empty\"\n\"leer %n\"\n#\"own key\"\n\"%s is mine\"\n#\"take the cool thing!\"\n\"nimm 100% davon\"\n");
+  WriteTestFile(
+      "data/bad.txt",
+      "#\"level\"\n\"level %s\"\n#\"game_save\"\n\"Stufe %d Punkte %d\"\n#\"auto_save\"\n\"auto %d\"\n"
+      "#\"red diamond\"\n\"rot %d%%(3)\"\n#\"blue diamond\"\n\"blau %5d\"\n#\"auto\"\n\"100% auto\"\n"
+      "#\"empty\"\n\"leer %n\"\n#\"own key\"\n\"%s is mine\"\n#\"take the cool thing!\"\n\"nimm 100% davon\"\n");
   const struct {
     const char* key;
     const char* text;
   } cases[] = {
-      {"level", "level %d"},                        // %s in place of %d
-      {"game_save", "Stufe %d Punkte %d"},          // the same conversions: kept
-      {"auto_save", "auto (level %d score %d)"},    // one conversion too few
-      {"red diamond", "rot %d%%(3)"},               // %% is no conversion
-      {"blue diamond", "blue diamond %d(3)"},       // a width makes another conversion
+      {"level", "level %d"},                      // %s in place of %d
+      {"game_save", "Stufe %d Punkte %d"},        // the same conversions: kept
+      {"auto_save", "auto (level %d score %d)"},  // one conversion too few
+      {"red diamond", "rot %d%%(3)"},             // %% is no conversion
+      {"blue diamond", "blue diamond %d(3)"},     // a width makes another conversion
       // Texts the program draws as they stand are never formats, whatever they hold.
       {"auto", "100% auto"},
       {"empty", "leer %n"},
       {"take the cool thing!", "nimm 100% davon"},
-      {"own key", "%s is mine"},                    // keys the program does not format are left alone
+      {"own key", "%s is mine"},  // keys the program does not format are left alone
   };
   for (const auto& c : cases) EXPECT_EQ(Std(GetText(c.key)), c.text) << c.key;
   EXPECT_NE(ReadTestFile("test.log").find("error: language text \"level\" does not fit \"level %s\""),

@@ -19,10 +19,10 @@ namespace {
 std::string Data() { return TestFolderProgramPath() + "data\\"; }
 
 TEST(UtilFinders, ImagesResolveInFivePlacesInOrder) {
-  for (const char* file : {"shot.bmp", "pic.tga", "data/default/r0000.bmp", "data/insect/bee.jpg",
-                           "data/default/bee.bmp", "data/default/tree.tga", "data/default/both.tga",
-                           "data/default/both.bmp", "data/monsters/spider.jpeg", "data/default/spider.txt",
-                           "data/insect/shot.bmp"})
+  for (const char* file :
+       {"shot.bmp", "pic.tga", "data/default/r0000.bmp", "data/insect/bee.jpg", "data/default/bee.bmp",
+        "data/default/tree.tga", "data/default/both.tga", "data/default/both.bmp", "data/monsters/spider.jpeg",
+        "data/default/spider.txt", "data/insect/shot.bmp"})
     WriteTestFile(file, "x");
   UtilImpl util;
   util.SetWorld("insect");
@@ -51,8 +51,8 @@ TEST(UtilFinders, ImagesResolveInFivePlacesInOrder) {
 }
 
 TEST(UtilFinders, DataFilesComeFromTheWorldDefaultAndMappedFolders) {
-  for (const char* file : {"data/top.txt", "data/insect/level.txt", "data/default/level.txt",
-                           "data/default/shared.txt", "data/bugs/bug.txt", "data/insect/bee.bmp"})
+  for (const char* file : {"data/top.txt", "data/insect/level.txt", "data/default/level.txt", "data/default/shared.txt",
+                           "data/bugs/bug.txt", "data/insect/bee.bmp"})
     WriteTestFile(file, "x");
   UtilImpl util;
   char buffer[260];
@@ -151,7 +151,7 @@ TEST(UtilFinders, NamesThatLeaveTheDataFolderFindNothing) {
       {"..\\outside", "", "only", LOCATION_NONE, "only"},  // through the world's folder
       {"..\\outside", "", "pic", LOCATION_DEFAULT, Data() + "default\\pic.bmp"},
       {"insect", "..\\outside", "only", LOCATION_NONE, "only"},  // through the mapped folder
-      {"insect", "", outside, LOCATION_NONE, ""},  // a picture named by its whole path
+      {"insect", "", outside, LOCATION_NONE, ""},                // a picture named by its whole path
       {"insect", "", outside.substr(0, outside.size() - 4), LOCATION_NONE, ""},
       {"insect", "", Data() + "..\\secret.bmp", LOCATION_NONE, ""},
       // Inside the data folder every route still finds its file.
@@ -282,8 +282,8 @@ TEST_F(UtilControls, KeysAndJoystickGiveInputBits) {
       {{0, 0}, -30000, 30000, -1, INPUT_LEFT | INPUT_DOWN},
       {{0, 0}, -10000, 10000, -1, 0},  // inside the 40 % dead zone
       {{0, 0}, -14000, 14000, -1, INPUT_LEFT | INPUT_DOWN},
-      {{0, 0}, 0, 0, 0, INPUT_FIRE},   // button 1 fires
-      {{0, 0}, 0, 0, 1, INPUT_UP},     // button 2 jumps
+      {{0, 0}, 0, 0, 0, INPUT_FIRE},  // button 1 fires
+      {{0, 0}, 0, 0, 1, INPUT_UP},    // button 2 jumps
       {{0, 0}, 0, 0, 2, 0},
       {{0, 0}, 0, 0, 3, 0},
       {{VK_SPACE, 0}, 30000, 0, 0, INPUT_FIRE | INPUT_RIGHT},

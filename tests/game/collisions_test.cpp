@@ -22,16 +22,26 @@ struct Registered {
   CollisionFunction test;
 };
 const Registered kRegistered[] = {
-    {GO_HERO, GO_MONSTER, CirclesOverlap},   {GO_MONSTER, GO_HERO, CirclesOverlap},
-    {GO_HERO, GO_RAINBOW, RainbowHit},       {GO_RAINBOW, GO_HERO, RainbowHit},
-    {GO_HERO, GO_BONUS, CirclesOverlap},     {GO_BONUS, GO_HERO, CirclesOverlap},
-    {GO_HERO, GO_STAR, CirclesOverlap},      {GO_STAR, GO_HERO, CirclesOverlap},
-    {GO_MONSTER, GO_RAINBOW, CirclesOverlap}, {GO_RAINBOW, GO_MONSTER, CirclesOverlap},
-    {GO_MONSTER, GO_STAR_FIRE, CirclesOverlap}, {GO_STAR_FIRE, GO_MONSTER, CirclesOverlap},
-    {GO_MONSTER, GO_PROTECTIVE_BALL, CirclesOverlap}, {GO_PROTECTIVE_BALL, GO_MONSTER, CirclesOverlap},
-    {GO_RAINBOW, GO_BONUS, RainbowHit},      {GO_BONUS, GO_RAINBOW, RainbowHit},
-    {GO_RAINBOW, GO_STAR, RainbowHit},       {GO_STAR, GO_RAINBOW, RainbowHit},
-    {GO_WAND, GO_RAINBOW, WandRainbowTest},  {GO_RAINBOW, GO_WAND, RainbowWandTest},
+    {GO_HERO, GO_MONSTER, CirclesOverlap},
+    {GO_MONSTER, GO_HERO, CirclesOverlap},
+    {GO_HERO, GO_RAINBOW, RainbowHit},
+    {GO_RAINBOW, GO_HERO, RainbowHit},
+    {GO_HERO, GO_BONUS, CirclesOverlap},
+    {GO_BONUS, GO_HERO, CirclesOverlap},
+    {GO_HERO, GO_STAR, CirclesOverlap},
+    {GO_STAR, GO_HERO, CirclesOverlap},
+    {GO_MONSTER, GO_RAINBOW, CirclesOverlap},
+    {GO_RAINBOW, GO_MONSTER, CirclesOverlap},
+    {GO_MONSTER, GO_STAR_FIRE, CirclesOverlap},
+    {GO_STAR_FIRE, GO_MONSTER, CirclesOverlap},
+    {GO_MONSTER, GO_PROTECTIVE_BALL, CirclesOverlap},
+    {GO_PROTECTIVE_BALL, GO_MONSTER, CirclesOverlap},
+    {GO_RAINBOW, GO_BONUS, RainbowHit},
+    {GO_BONUS, GO_RAINBOW, RainbowHit},
+    {GO_RAINBOW, GO_STAR, RainbowHit},
+    {GO_STAR, GO_RAINBOW, RainbowHit},
+    {GO_WAND, GO_RAINBOW, WandRainbowTest},
+    {GO_RAINBOW, GO_WAND, RainbowWandTest},
 };
 
 // Every call of a test cell, as (first id, second id).

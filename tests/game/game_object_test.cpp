@@ -22,8 +22,7 @@ TEST_F(GameObjectTest, KeysFromTheBlock) {
   } cases[] = {
       {"none\n", 0, 0, 32, 1, 0, 0, 0, 10000},
       {"tiles\nx=2\ny=1.5\nr=16\n", 64, 48, 16, 1, 0, 0, 0, 10000},  // positions in tiles, the radius in pixels
-      {"all\nspeed=2.5\ndir=right\nstatus=-4\nvital_status=2\ndraw_priority=9500\n", 0, 0, 32, 2.5f, 2, -4, 2,
-       9500},
+      {"all\nspeed=2.5\ndir=right\nstatus=-4\nvital_status=2\ndraw_priority=9500\n", 0, 0, 32, 2.5f, 2, -4, 2, 9500},
       {"words\ndir=left\n", 0, 0, 32, 1, 1, 0, 0, 10000},
       {"numbers\ndir=1\n", 0, 0, 32, 1, 1, 0, 0, 10000},
       {"two\ndir=2\n", 0, 0, 32, 1, 2, 0, 0, 10000},
@@ -219,8 +218,8 @@ TEST(TileMap, LandTypesAndCellsOutsideTheMap) {
   struct TypeCase {
     int code;
     TileType type;
-  } types[] = {{0, TILE_FREE},        {23, TILE_FREE},       {24, TILE_PLATFORM},   {55, TILE_PLATFORM},
-               {56, TILE_FREE},       {61, TILE_FREE},       {62, TILE_IMPASSABLE}, {63, TILE_IMPASSABLE},
+  } types[] = {{0, TILE_FREE},        {23, TILE_FREE},       {24, TILE_PLATFORM},    {55, TILE_PLATFORM},
+               {56, TILE_FREE},       {61, TILE_FREE},       {62, TILE_IMPASSABLE},  {63, TILE_IMPASSABLE},
                {64, TILE_IMPASSABLE}, {-1, TILE_IMPASSABLE}, {1000, TILE_IMPASSABLE}};
   for (const TypeCase& c : types) EXPECT_EQ(map.LandTypeOf(c.code), c.type) << c.code;
 
@@ -233,9 +232,9 @@ TEST(TileMap, LandTypesAndCellsOutsideTheMap) {
   struct CellCase {
     int col, row;
     TileType type;
-  } cells[] = {{0, 0, TILE_PLATFORM}, {1, 0, TILE_FREE},       {1, 1, TILE_FREE},
+  } cells[] = {{0, 0, TILE_PLATFORM},    {1, 0, TILE_FREE},       {1, 1, TILE_FREE},
                {-1, 0, TILE_IMPASSABLE}, {2, 1, TILE_IMPASSABLE}, {0, -1, TILE_IMPASSABLE},
-               {0, 2, TILE_FREE},     {-5, 9, TILE_FREE},      {7, 2000000000, TILE_FREE}};
+               {0, 2, TILE_FREE},        {-5, 9, TILE_FREE},      {7, 2000000000, TILE_FREE}};
   map.land_types[62] = TILE_FREE;
   for (const CellCase& c : cells) EXPECT_EQ(map.LandTypeAt(c.col, c.row), c.type) << c.col << ", " << c.row;
 }

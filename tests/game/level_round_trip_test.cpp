@@ -29,11 +29,11 @@
 namespace {
 
 // Blocks the level loader reads itself; every other block names an object type.
-const std::set<std::string> kLevelBlocks = {"land", "level_type", "add_back", "water", "save_parameters",
-                                            "hero_params"};
+const std::set<std::string> kLevelBlocks = {"land",  "level_type",      "add_back",
+                                            "water", "save_parameters", "hero_params"};
 // Keys every object writes from its own fields.
-const std::set<std::string> kBaseKeys = {"go_type", "go_subtype", "status", "go_id", "x", "y",
-                                         "dir", "r", "speed", "vital_status", "draw_priority"};
+const std::set<std::string> kBaseKeys = {"go_type", "go_subtype", "status",       "go_id",        "x", "y", "dir",
+                                         "r",       "speed",      "vital_status", "draw_priority"};
 
 std::vector<std::string> LevelFiles() {
   std::vector<std::string> names;
@@ -166,8 +166,7 @@ TEST_F(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsObjectsInView) {
   const PropertyFile& file = map->level_file;
   std::vector<GameObject*> objects;
   for (uint32_t i = 0; i < file.BlockCount(); ++i)
-    if (GameObject* object = CreateObject(file.GetBlock(i).Name().CStr(), file.GetBlock(i)))
-      objects.push_back(object);
+    if (GameObject* object = CreateObject(file.GetBlock(i).Name().CStr(), file.GetBlock(i))) objects.push_back(object);
   ASSERT_FALSE(objects.empty());
   // The view over the bottom of the level, as the camera shows the start.
   Rect view{0, map->rows * 32 - 413, 640, map->rows * 32};
@@ -184,8 +183,7 @@ TEST_F(GeneratedLevels, TheFirstLevelDrawsItsTilesAndItsObjectsInView) {
   }
   EXPECT_GT(objectsInView, 0);
   ASSERT_TRUE(screen->SaveBmp("level.bmp"));
-  ASSERT_EQ(RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "' && cp level.bmp '" TOFFEEDEN_SHOT_DIR
-                            "/level_01.bmp'"),
+  ASSERT_EQ(RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "' && cp level.bmp '" TOFFEEDEN_SHOT_DIR "/level_01.bmp'"),
             0);
   DeleteAllObjects();
   delete map;

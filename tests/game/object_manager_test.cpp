@@ -116,7 +116,7 @@ struct Leaving : TestObject {
 };
 
 TEST_F(ObjectManager, DeleteAllObjectsGoesInListOrderWhileTheRestStayInTheList) {
-  Leaving* hero = new Leaving(GO_HERO);           // 2
+  Leaving* hero = new Leaving(GO_HERO);            // 2
   Leaving* generator = new Leaving(GO_GENERATOR);  // 3
   Leaving* bonus = new Leaving(GO_BONUS);          // 4
   SortObjectsByType();
@@ -175,8 +175,8 @@ TEST_F(ObjectManager, DrawPassOrdersByPriorityThenIdAndCullsToTheView) {
   } cases[] = {
       {"a\ngo_id=40\ndraw_priority=10000\n", 100, 100, true},
       {"b\ngo_id=30\ndraw_priority=10000\n", 100, 100, true},
-      {"c\ngo_id=50\ndraw_priority=9500\n", -200, -200, true},   // on the top left border
-      {"d\ngo_id=60\ndraw_priority=11000\n", 840, 613, true},    // on the bottom right border
+      {"c\ngo_id=50\ndraw_priority=9500\n", -200, -200, true},    // on the top left border
+      {"d\ngo_id=60\ndraw_priority=11000\n", 840, 613, true},     // on the bottom right border
       {"e\ngo_id=61\ndraw_priority=0\n", -200.9f, 613.9f, true},  // truncated toward zero onto the border
       {"f\ngo_id=62\ndraw_priority=0\n", -201, 100, false},
       {"g\ngo_id=63\ndraw_priority=0\n", 100, 614, false},
@@ -197,8 +197,7 @@ TEST_F(ObjectManager, DrawPassOrdersByPriorityThenIdAndCullsToTheView) {
   UpdateAllObjects(0.01f);
   Events().clear();
   EXPECT_TRUE(DrawAllObjects());
-  EXPECT_EQ(Events(),
-            (std::vector<std::string>{"draw 61", "draw 65", "draw 50", "draw 30", "draw 40", "draw 60"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"draw 61", "draw 65", "draw 50", "draw 30", "draw 40", "draw 60"}));
 
   FindObjectById(30)->x = 5000;
   static_cast<TestObject*>(FindObjectById(40))->drawResult = false;
@@ -252,8 +251,8 @@ TEST_F(ObjectManager, SortByTypeIsStableAndWaitsForARunningWalk) {
   static_cast<TestObject*>(ObjectList[0])->onUpdate = [](TestObject*) { SortObjectsByType(); };
   Events().clear();
   UpdateAllObjects(0.01f);
-  EXPECT_EQ(Events(), (std::vector<std::string>{"update 109", "update 110", "update 111", "update 112",
-                                                "update 113", "update 114", "update 115"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"update 109", "update 110", "update 111", "update 112", "update 113",
+                                                "update 114", "update 115"}));
   EXPECT_EQ(ListIds(), (std::vector<uint32_t>{111, 114, 113, 109, 112, 110, 115}));
 }
 

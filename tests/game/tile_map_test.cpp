@@ -67,7 +67,11 @@ TEST_F(TileMap, MapTextsGiveTheirCellsCodesAndLandTypes) {
       // A short last row is a row: the cells it lacks are code 0.
       {"a short last row", "0AO\n0au\nZ{\n", 3, 3, {0, 10, 24, 0, 36, 56, 35, 62, 0}},
       {"a last row of one cell", "0AO\nu\n", 3, 2, {0, 10, 24, 56, 0, 0}},
-      {"bytes 128-255 are neither cells nor columns", "\xC3\xA9" "0AO\xFF\n0\x80" "au\n", 3, 2, example},
+      {"bytes 128-255 are neither cells nor columns",
+       "\xC3\xA9"
+       "0AO\xFF\n0\x80"
+       "au\n",
+       3, 2, example},
       {"a byte of 128 and above ends the first row", "0A\x80O\n0au\n", 2, 3, {0, 10, 24, 0, 36, 56}},
       {"a leading blank leaves no columns", " 0AO\n0au\n", 0, 0, {}},
       {"other printable bytes are code 0, } and | are 61 and 63", "!}|\n9Zz\n", 3, 2, {0, 0, 63, 9, 35, 61}},
@@ -121,7 +125,7 @@ TEST_F(TileMap, LandBlocksChangeTheTableInFileOrder) {
       {"land\nchar='Z'\ntype=free\n", true, 35, TILE_FREE},
       {"land\nchar=O\ntype=impassable\n", true, 24, TILE_IMPASSABLE},
       {"land\nchar=\"O\"\ntype=wall\n", true, 24, TILE_FREE},  // a later block for the same character wins
-      {"land\ntype=impassable\n", true, 0, TILE_IMPASSABLE},    // no "char" is byte 0, code 0
+      {"land\ntype=impassable\n", true, 0, TILE_IMPASSABLE},   // no "char" is byte 0, code 0
       {"land\nchar=u\n", true, 56, TILE_FREE},
       {"land\nchar=u\ntype=platform\n", true, 56, TILE_PLATFORM},
       {"land\n", false, 56, TILE_PLATFORM},  // no pairs: nothing changes
@@ -199,7 +203,8 @@ TEST_F(TileMap, AMapWhoseScreenCannotBeAllocatedIsRefused) {
         Surface* screen = display->GetScreen();
         screen->Fill(255, 255, 255);
         bool refused = platform.cols == 0 && platform.rows == 0;
-        bool screenKept = screen->GetWidth() == 640 && screen->GetHeight() == 480 && PixelAt(screen, 639, 479) == 0xFFFF;
+        bool screenKept =
+            screen->GetWidth() == 640 && screen->GetHeight() == 480 && PixelAt(screen, 639, 479) == 0xFFFF;
         std::exit(refused && screenKept ? 7 : 1);
       },
       testing::ExitedWithCode(7), "");

@@ -24,9 +24,9 @@ void WritePictures() {
   for (const char* caption : {"label/info_exit", "label/info_choose_hero", "label/level_complete", "label/blank",
                               "label/toffeeden", "label/info_game_over", "label/credits"})
     WriteMenuPicture(caption, 200, 40, kWhite);
-  for (const char* button : {"button/yes", "button/no", "button/max", "button/maya", "button/continue",
-                             "button/back", "label/back_to_game", "label/load", "label/save", "label/help",
-                             "label/options", "label/exit_to_main_menu", "label/restart_level"}) {
+  for (const char* button :
+       {"button/yes", "button/no", "button/max", "button/maya", "button/continue", "button/back", "label/back_to_game",
+        "label/load", "label/save", "label/help", "label/options", "label/exit_to_main_menu", "label/restart_level"}) {
     WriteMenuPicture(button, 100, 30, kBlue);
     WriteMenuPicture(std::string(button) + "_a", 100, 30, kYellow);
   }
@@ -209,7 +209,8 @@ TEST_F(GameWindowsTest, MessageCreditsAndLevelCompleteCloseWithTheirOwnCommand) 
   LevelCompleteWindow complete("info_window", "label\\level_complete", "button\\continue", "", -1, -1);
   CreditsWindow credits("main_window", -1, -1);
   const int buttonY = kInfoY + 159 + 10;
-  Run(message, {{"Enter", {{VK_RETURN}}, {"x"}, false}, {"a click on the button", {Click(kInfoX + 150, buttonY)}, {"x"}, false}},
+  Run(message,
+      {{"Enter", {{VK_RETURN}}, {"x"}, false}, {"a click on the button", {Click(kInfoX + 150, buttonY)}, {"x"}, false}},
       true);
   Run(silent, {{"Esc", {{VK_ESCAPE}}, {}, false}}, true);
   Run(complete,
@@ -288,9 +289,9 @@ TEST_F(GameWindowsTest, TheFocusedHeroRunsAndTheOtherStandsTurningToAndFro) {
     bool girlFocused;
     int boyFrame, girlFrame;
   } cases[] = {
-      {0.0f, false, 8, 3},   {0.25f, false, 10, 2}, {0.45f, false, 12, 1}, {0.65f, false, 14, 0},
-      {0.85f, false, 8, 1},  {1.05f, false, 10, 2}, {0.0f, true, 7, 0},    {0.45f, true, 5, 4},
-      {0.65f, true, 4, 6},   {0.85f, true, 5, 0},   {1.05f, true, 6, 2},   {1.25f, true, 7, 4},
+      {0.0f, false, 8, 3},  {0.25f, false, 10, 2}, {0.45f, false, 12, 1}, {0.65f, false, 14, 0},
+      {0.85f, false, 8, 1}, {1.05f, false, 10, 2}, {0.0f, true, 7, 0},    {0.45f, true, 5, 4},
+      {0.65f, true, 4, 6},  {0.85f, true, 5, 0},   {1.05f, true, 6, 2},   {1.25f, true, 7, 4},
   };
   for (const Case& c : cases) {
     WindowKey(c.girlFocused ? VK_RIGHT : VK_LEFT, true);

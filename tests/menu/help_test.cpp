@@ -61,7 +61,8 @@ std::string Block(const std::string& name, const std::string& keys) { return "{\
 }  // namespace
 
 TEST_F(HelpTest, PagesInByteOrderOfTheirFileNames) {
-  for (const char* n : {"1", "2", "10"}) WritePage(std::string("help_page") + n + ".cfg", Block("options", std::string("text_x0=") + n + "\n") + "#\n#\n");
+  for (const char* n : {"1", "2", "10"})
+    WritePage(std::string("help_page") + n + ".cfg", Block("options", std::string("text_x0=") + n + "\n") + "#\n#\n");
   WritePage("other.cfg", Block("options", "text_x0=99\n"));
   Open();
   ASSERT_EQ(help->ChildCount(), 3);
@@ -143,14 +144,13 @@ TEST_F(HelpTest, SpriteFramesOfAnyRangeNeitherTrapNorOverflow) {
     const char* type;
     std::vector<int32_t> frames;  // at ticks 0, 1 and 2
   };
-  for (const Case& c : {Case{0, kMin, "forward_back", {kMax, kMax, kMax - 1}},
-                        Case{kMax, kMin, "forward_back", {kMax, kMax, kMax}},
-                        Case{kMin, kMax, "forward_back", {kMax, kMax - 1, kMax - 2}},
-                        Case{kMin, kMax, "cyclic", {kMin, kMin + 1, kMin + 2}},
-                        Case{kMax, kMin, "cyclic", {kMax, kMax, kMax}},
-                        Case{0, kMin, "cyclic", {0, 1, 2}}}) {
-    PropertyBlock block(MiniString(("sprite\nframe_begin=" + std::to_string(c.first) + "\nframe_end=" +
-                                    std::to_string(c.last) + "\nanim_type=" + c.type + "\n")
+  for (const Case& c :
+       {Case{0, kMin, "forward_back", {kMax, kMax, kMax - 1}}, Case{kMax, kMin, "forward_back", {kMax, kMax, kMax}},
+        Case{kMin, kMax, "forward_back", {kMax, kMax - 1, kMax - 2}},
+        Case{kMin, kMax, "cyclic", {kMin, kMin + 1, kMin + 2}}, Case{kMax, kMin, "cyclic", {kMax, kMax, kMax}},
+        Case{0, kMin, "cyclic", {0, 1, 2}}}) {
+    PropertyBlock block(MiniString(("sprite\nframe_begin=" + std::to_string(c.first) +
+                                    "\nframe_end=" + std::to_string(c.last) + "\nanim_type=" + c.type + "\n")
                                        .c_str()));
     MenuHelpSprite sprite(block);
     std::vector<int32_t> frames;
@@ -203,8 +203,8 @@ TEST_F(HelpTest, PictureNamesThatLeaveTheDataFolderCountAsMissing) {
   };
   for (const Case& c : {Case{"pic", menu + "pic"}, Case{"..\\default\\r0004", data + "default\\r0004"},
                         Case{"../default/r0004", data + "default/r0004"}, Case{"sub\\..\\x", data + "x"},
-                        Case{"..\\..\\outside", ""}, Case{"..\\..", ""}, Case{"\\etc\\passwd", ""}, Case{"/etc/passwd", ""},
-                        Case{"a\\..\\..\\..\\b", ""}, Case{"", ""}}) {
+                        Case{"..\\..\\outside", ""}, Case{"..\\..", ""}, Case{"\\etc\\passwd", ""},
+                        Case{"/etc/passwd", ""}, Case{"a\\..\\..\\..\\b", ""}, Case{"", ""}}) {
     PropertyBlock block(MiniString((std::string("image\nsrc=") + c.src + "\n").c_str()));
     MenuHelpImage image(block);
     EXPECT_EQ(std::string(image.picture.name.CStr()), c.path) << c.src;
@@ -230,8 +230,9 @@ TEST_F(HelpTest, PictureNamesThatLeaveTheDataFolderCountAsMissing) {
 TEST_F(HelpTest, DamagedPageDrawsWhatItCan) {
   WritePicture("outside.bmp", 20, 20, [](int, int) { return kRed; });
   WriteMenuPicture("pic", 20, 20, kGreen);
-  WritePage("help_page1.cfg", Block("image", "x=100\ny=100\nsrc=pic\n") + Block("image", "x=200\ny=100\nsrc=missing\n") +
-                                  Block("image", "x=300\ny=100\nsrc=..\\..\\outside\n") + "{\nimage\nx=400\ny=100\nsrc=pic\n");
+  WritePage("help_page1.cfg",
+            Block("image", "x=100\ny=100\nsrc=pic\n") + Block("image", "x=200\ny=100\nsrc=missing\n") +
+                Block("image", "x=300\ny=100\nsrc=..\\..\\outside\n") + "{\nimage\nx=400\ny=100\nsrc=pic\n");
   Open();
   ASSERT_EQ(help->ChildCount(), 1);
   Surface* screen = GetMenuScreenSurface();
@@ -255,15 +256,24 @@ TEST_F(HelpTest, ButtonsKeysAndMouse) {
   };
   using S = Step;
   const Step steps[] = {
-      S{"Left to back", VK_LEFT, 0, 0, 2},           S{"no previous on the first page", VK_LEFT, 0, 0, 2},
-      S{"Right to next", VK_RIGHT, 0, 0, 3},         S{"Enter on next", VK_RETURN, 0, 1, 3},
-      S{"Space on next", VK_SPACE, 0, 2, 3},         S{"the update takes the focus off next", -2, 0, 2, 2},
-      S{"Right stops at back", VK_RIGHT, 0, 2, 2},   S{"Up pages back", VK_UP, 0, 1, 2},
-      S{"Home", VK_HOME, 0, 0, 2},                   S{"Up stays on the first page", VK_UP, 0, 0, 2},
-      S{"End", VK_END, 0, 2, 2},                     S{"Down stays on the last page", VK_DOWN, 0, 2, 2},
-      S{"Page Down does nothing", VK_NEXT, 0, 2, 2}, S{"hover on the hidden next", -1, kNextX, 2, 2},
-      S{"hover on previous", -1, kPrevX, 2, 1},      S{"click on previous", 0, kPrevX, 1, 1},
-      S{"click on next", 0, kNextX, 2, 3},           S{"click on the hidden next", 0, kNextX, 2, 3},
+      S{"Left to back", VK_LEFT, 0, 0, 2},
+      S{"no previous on the first page", VK_LEFT, 0, 0, 2},
+      S{"Right to next", VK_RIGHT, 0, 0, 3},
+      S{"Enter on next", VK_RETURN, 0, 1, 3},
+      S{"Space on next", VK_SPACE, 0, 2, 3},
+      S{"the update takes the focus off next", -2, 0, 2, 2},
+      S{"Right stops at back", VK_RIGHT, 0, 2, 2},
+      S{"Up pages back", VK_UP, 0, 1, 2},
+      S{"Home", VK_HOME, 0, 0, 2},
+      S{"Up stays on the first page", VK_UP, 0, 0, 2},
+      S{"End", VK_END, 0, 2, 2},
+      S{"Down stays on the last page", VK_DOWN, 0, 2, 2},
+      S{"Page Down does nothing", VK_NEXT, 0, 2, 2},
+      S{"hover on the hidden next", -1, kNextX, 2, 2},
+      S{"hover on previous", -1, kPrevX, 2, 1},
+      S{"click on previous", 0, kPrevX, 1, 1},
+      S{"click on next", 0, kNextX, 2, 3},
+      S{"click on the hidden next", 0, kNextX, 2, 3},
   };
   for (const Step& s : steps) {
     if (s.key == 0) {

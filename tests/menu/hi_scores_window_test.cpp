@@ -1,7 +1,7 @@
 // The high-score window: the name entry with its keys, characters and the mouse, against the table and its file.
+#include "base/menu/windows/hi_scores_window.h"
 #include "base/common/scramble.h"
 #include "base/framework/hi_score_table.h"
-#include "base/menu/windows/hi_scores_window.h"
 #include "base/platform/key_state.h"
 #include "window_fixture.h"
 
@@ -79,9 +79,9 @@ TEST_F(HiScoresWindowTest, EndingKeysWhileTyping) {
     const char* stored;
     bool stillEntering;
   };
-  for (const Case& c : {Case{"Esc keeps the saved text", VK_ESCAPE, "NONAME", false},
-                        Case{"F10 the same", VK_F10, "NONAME", false},
-                        Case{"Space commits what is typed and goes on", VK_SPACE, "BO", true}}) {
+  for (const Case& c :
+       {Case{"Esc keeps the saved text", VK_ESCAPE, "NONAME", false}, Case{"F10 the same", VK_F10, "NONAME", false},
+        Case{"Space commits what is typed and goes on", VK_SPACE, "BO", true}}) {
     SCOPED_TRACE(c.what);
     WindowClearCurrent();
     EnterAfterScore(700);
@@ -134,7 +134,7 @@ TEST_F(HiScoresWindowTest, ALastThatNamesNoRecordRenamesNothing) {
   WriteTestFile("local.hi", ScrambleText(MiniString("[\nHI_SCORES\n\n{\nparams\nlast = 7\n}\n{\nrecord\nname = ANN\n"
                                                     "score = 100\n}\n{\nrecord\nname = BOB\nscore = 200\n}\n\n]\n"),
                                          ScrambleKey())
-                                  .CStr());
+                                .CStr());
   ASSERT_EQ(GetHiScoreTable()->Last(), kNoLastEntry);
   ASSERT_TRUE(window.ShowScores(false, true));
   Press(VK_RETURN);

@@ -28,9 +28,13 @@ TEST_F(MainMenuTest, SevenEntriesInTheirRowsAndTheHelpScreenThird) {
     const char* name;
     const char* command;
   };
-  const Row rows[] = {{"label\\new_game", "select_hero"}, {"label\\load_game", "load"}, {"label\\help", "help"},
-                      {"label\\options", "options"},      {"label\\high_scores", "show_hi_scores"},
-                      {"label\\credits", "credits"},      {"label\\exit", "exit_app"}};
+  const Row rows[] = {{"label\\new_game", "select_hero"},
+                      {"label\\load_game", "load"},
+                      {"label\\help", "help"},
+                      {"label\\options", "options"},
+                      {"label\\high_scores", "show_hi_scores"},
+                      {"label\\credits", "credits"},
+                      {"label\\exit", "exit_app"}};
   ASSERT_EQ(menu->ChildCount(), 7);
   for (int i = 0; i < 7; ++i) {
     MenuElement* entry = menu->Child(i);

@@ -63,8 +63,8 @@ TEST_F(MenuTree, KeysMoveTheSelectionAndWrapAtBothEnds) {
     int selected;
   };
   const Step steps[] = {
-      {VK_UP, true, 3},    {VK_DOWN, true, 0},  {VK_DOWN, true, 1},  {VK_DOWN, false, 1},  // releases do nothing
-      {VK_END, true, 3},   {VK_HOME, true, 0},  {VK_LEFT, true, 0},  {VK_ESCAPE, true, 0},  // the root stays
+      {VK_UP, true, 3},  {VK_DOWN, true, 0}, {VK_DOWN, true, 1}, {VK_DOWN, false, 1},   // releases do nothing
+      {VK_END, true, 3}, {VK_HOME, true, 0}, {VK_LEFT, true, 0}, {VK_ESCAPE, true, 0},  // the root stays
   };
   for (const Step& step : steps) {
     MenuKey(step.key, step.down);
@@ -102,9 +102,9 @@ TEST_F(MenuTree, MouseRowsOfTheList) {
     int selected;  // after the move, starting from row 2
   };
   const Move moves[] = {
-      {200, 160, 0}, {200, 118, 0},  // the rows' height less one pixel above the list selects row 0 too
-      {200, 117, 2}, {200, 203, 1},  {200, 332, 2},  // the list ends after row 3
-      {165, 200, 2}, {475, 200, 2},  {474, 300, 3},  // both side edges are outside
+      {200, 160, 0}, {200, 118, 0},                 // the rows' height less one pixel above the list selects row 0 too
+      {200, 117, 2}, {200, 203, 1}, {200, 332, 2},  // the list ends after row 3
+      {165, 200, 2}, {475, 200, 2}, {474, 300, 3},  // both side edges are outside
   };
   for (const Move& move : moves) {
     root->selected = 2;

@@ -40,8 +40,8 @@ TEST_F(OptionsWindowTest, StoredVolumesShowAsLevelsAndGoBackUnchanged) {
   struct Case {
     int stored, level, written;
   };
-  for (const Case& c : {Case{128, 50, 128}, Case{255, 100, 255}, Case{0, 0, 0}, Case{127, 49, 127},
-                        Case{300, 100, 255}, Case{-4, 0, 0}}) {
+  for (const Case& c : {Case{128, 50, 128}, Case{255, 100, 255}, Case{0, 0, 0}, Case{127, 49, 127}, Case{300, 100, 255},
+                        Case{-4, 0, 0}}) {
     window.SetSoundVolume(c.stored);
     window.SetMusicVolume(c.stored);
     EXPECT_EQ(window.soundLevel, c.level) << c.stored;
@@ -85,10 +85,10 @@ TEST_F(OptionsWindowTest, PressesOnATrackSetTheLevelThere) {
     int x, y;
     int sound, music;
   };
-  for (const Case& c : {Case{kTrackLeft, kSoundY, 0, 50}, Case{kTrackLeft + 150, kSoundY, 50, 50},
-                        Case{kTrackLeft - 4, kSoundY, 0, 50}, Case{kTrackRight, kSoundY, 99, 50},
-                        Case{kTrackRight + 5, kSoundY, 99, 50}, Case{kTrackLeft + 30, kMusicY, 99, 10},
-                        Case{kTrackLeft + 30, kMusicY + 30, 99, 10}}) {
+  for (const Case& c :
+       {Case{kTrackLeft, kSoundY, 0, 50}, Case{kTrackLeft + 150, kSoundY, 50, 50}, Case{kTrackLeft - 4, kSoundY, 0, 50},
+        Case{kTrackRight, kSoundY, 99, 50}, Case{kTrackRight + 5, kSoundY, 99, 50},
+        Case{kTrackLeft + 30, kMusicY, 99, 10}, Case{kTrackLeft + 30, kMusicY + 30, 99, 10}}) {
     ClickAt(c.x, c.y);
     EXPECT_EQ(window.soundLevel, c.sound) << c.x << "," << c.y;
     EXPECT_EQ(window.musicLevel, c.music) << c.x << "," << c.y;

@@ -1,9 +1,9 @@
 // The load and save windows: the slots' names read from the save files, which slots can be chosen, and what the
 // keys and the mouse send or save.
+#include "base/menu/windows/save_slot_windows.h"
 #include "base/common/folders.h"
 #include "base/common/log.h"
 #include "base/common/text_files.h"
-#include "base/menu/windows/save_slot_windows.h"
 #include "base/platform/key_state.h"
 #include "support/test_folder.h"
 #include "window_fixture.h"
@@ -106,13 +106,13 @@ TEST_F(SaveSlotWindowsTest, LoadWindowKeysAndClicks) {
     bool staysOpen;
   };
   const std::string loadSlot1 = "load_game " + SlotPath(1);
-  for (const Case& c : {Case{"Down then Enter loads slot 1", {VK_DOWN, VK_RETURN}, {loadSlot1}, false},
-                        Case{"Space the same", {VK_DOWN, VK_SPACE}, {loadSlot1}, false},
-                        Case{"a click on the slot loads it", {0}, {loadSlot1}, false},
-                        Case{"Esc loads nothing", {VK_DOWN, VK_ESCAPE}, {}, false},
-                        Case{"F10 neither", {VK_F10}, {}, false},
-                        Case{"End then Enter is back", {VK_END, VK_RETURN}, {}, false},
-                        Case{"Up at the first slot stays", {VK_UP, VK_RETURN}, {"load_game " + SlotPath(0)}, false}}) {
+  for (const Case& c :
+       {Case{"Down then Enter loads slot 1", {VK_DOWN, VK_RETURN}, {loadSlot1}, false},
+        Case{"Space the same", {VK_DOWN, VK_SPACE}, {loadSlot1}, false},
+        Case{"a click on the slot loads it", {0}, {loadSlot1}, false},
+        Case{"Esc loads nothing", {VK_DOWN, VK_ESCAPE}, {}, false}, Case{"F10 neither", {VK_F10}, {}, false},
+        Case{"End then Enter is back", {VK_END, VK_RETURN}, {}, false},
+        Case{"Up at the first slot stays", {VK_UP, VK_RETURN}, {"load_game " + SlotPath(0)}, false}}) {
     SCOPED_TRACE(c.what);
     sink.commands.clear();
     WindowClearCurrent();

@@ -39,8 +39,8 @@ class RecordingSink : public CommandHandler {
 };
 
 // 565 colours that survive the BMP round trip.
-constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kWhite = 0xFFFF, kYellow = 0xFFE0,
-                   kCyan = 0x07FF, kMagenta = 0xF81F, kGrey = 0x8410;
+constexpr uint16_t kRed = 0xF800, kGreen = 0x07E0, kBlue = 0x001F, kWhite = 0xFFFF, kYellow = 0xFFE0, kCyan = 0x07FF,
+                   kMagenta = 0xF81F, kGrey = 0x8410;
 
 // A flat picture of the menu folder, name relative to it with "/" separators.
 inline void WriteMenuPicture(const std::string& name, int width, int height, uint16_t colour) {

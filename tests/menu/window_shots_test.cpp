@@ -120,28 +120,36 @@ TEST_F(WindowTest, EveryWindowOverItsBackdrop) {
   const char* gameScene = "insect\\add_back.jpg";
   const std::string victory = std::string(GetDataPath().CStr()) + "insect\\boss_victory";
   Shot shots[] = {
-      {"window_exit_question.bmp", menuScene,
-       [] { return new YesNoWindow("info_window", "label\\info_exit", "button\\yes", "button\\no", "exit", "", -1, -1); },
+      {"window_exit_question.bmp",
+       menuScene,
+       [] {
+         return new YesNoWindow("info_window", "label\\info_exit", "button\\yes", "button\\no", "exit", "", -1, -1);
+       },
        {}},
       {"window_hero_select.bmp", menuScene, [] { return new HeroSelectWindow("info_window", -1, -1); }, {}},
-      {"window_hero_select_girl.bmp", menuScene, [] { return new HeroSelectWindow("info_window", -1, -1); }, {VK_RIGHT}},
+      {"window_hero_select_girl.bmp",
+       menuScene,
+       [] { return new HeroSelectWindow("info_window", -1, -1); },
+       {VK_RIGHT}},
       {"window_credits.bmp", menuScene, [] { return new CreditsWindow("main_window", -1, -1); }, {}},
       {"window_game_menu.bmp", gameScene, [] { return new GameMenuWindow("bmn_info_window", -1, -1); }, {VK_DOWN}},
       {"window_game_over.bmp", gameScene, [] { return new GameOverWindow("info_window", -1, -1); }, {}},
-      {"window_level_complete.bmp", gameScene,
-       [] {
-         return new LevelCompleteWindow("info_window", "label\\level_complete", "button\\continue", "", -1, -1);
-       },
+      {"window_level_complete.bmp",
+       gameScene,
+       [] { return new LevelCompleteWindow("info_window", "label\\level_complete", "button\\continue", "", -1, -1); },
        {}},
-      {"window_level_complete_boss.bmp", gameScene,
+      {"window_level_complete_boss.bmp",
+       gameScene,
        [victory] {
          auto* window = new LevelCompleteWindow("info_window", "label\\level_complete", "button\\continue", "", -1, -1);
          window->SetPicture(victory.c_str());
          return window;
        },
        {}},
-      {"window_message.bmp", gameScene,
-       [] { return new MessageWindow("info_window", "label\\blank", "button\\yes", "", -1, -1); }, {}},
+      {"window_message.bmp",
+       gameScene,
+       [] { return new MessageWindow("info_window", "label\\blank", "button\\yes", "", -1, -1); },
+       {}},
   };
   for (const Shot& shot : shots) {
     std::unique_ptr<Window> window(shot.make());

@@ -109,9 +109,9 @@ TEST_F(WindowTest, ClosingRunsOnCloseThenHidesTheCursorAndKeepsAWindowThatOnClos
   EXPECT_EQ(menu.closes, 1);
   EXPECT_EQ(CurrentWindow, &load);
   EXPECT_EQ(sink.commands, (decltype(sink.commands){{"show_a_cursor", "(null)"},
-                                                     {"load", "(null)"},
-                                                     {"show_a_cursor", "(null)"},
-                                                     {"hide_a_cursor_if_game", "(null)"}}));
+                                                    {"load", "(null)"},
+                                                    {"show_a_cursor", "(null)"},
+                                                    {"hide_a_cursor_if_game", "(null)"}}));
 
   load.hideCursor = false;
   sink.commands.clear();
@@ -135,9 +135,8 @@ TEST_F(WindowTest, WindowKeysActOnPressesOfEnterEscSpaceAndF10Only) {
     bool down;
     bool closes;
   } cases[] = {
-      {VK_RETURN, true, true},  {VK_ESCAPE, true, true}, {VK_SPACE, true, true},
-      {VK_F10, true, true},    {VK_RETURN, false, false}, {'Y', true, false},
-      {VK_DOWN, true, false},  {VK_F1, true, false},
+      {VK_RETURN, true, true},   {VK_ESCAPE, true, true}, {VK_SPACE, true, true}, {VK_F10, true, true},
+      {VK_RETURN, false, false}, {'Y', true, false},      {VK_DOWN, true, false}, {VK_F1, true, false},
   };
   TestWindow window;
   for (const Case& c : cases) {
@@ -227,10 +226,10 @@ TEST_F(WindowTest, DrawingPutsTheWindowOverTheBackdropAndTheSharedSurfaceIntoThe
     int x, y;
     uint16_t colour;
   } probes[] = {
-      {kLeft + 5, kTop + 5, kRed},       // background
-      {kLeft + 15, kTop + 15, kWhite},   // caption
-      {kLeft + 15, kTop + 55, kBlue},    // A, not focused
-      {kLeft + 15, kTop + 105, kYellow}, // C, focused
+      {kLeft + 5, kTop + 5, kRed},        // background
+      {kLeft + 15, kTop + 15, kWhite},    // caption
+      {kLeft + 15, kTop + 55, kBlue},     // A, not focused
+      {kLeft + 15, kTop + 105, kYellow},  // C, focused
       {kLeft + 299, kTop + 199, kRed},
   };
   for (const Probe& p : probes) {

@@ -76,12 +76,11 @@ TEST_F(DiskAudio, EveryFormatPlaysAudibly) {
     const char* file;
     Kind kind;
   } cases[] = {
-      {"tune.mod", kModule},        {"tune.s3m", kModule},         {"tune.xm", kModule},
-      {"tune.it", kModule},         {"tune.mtm", kModule},         {"tune.umx", kModule},
-      {"tone.wav", kMusicStream},   {"tone.ogg", kMusicStream},    {"tone.mp3", kMusicStream},
-      {"tone.mp2", kMusicStream},   {"tone.mp1", kMusicStream},    {"tone.aif", kMusicStream},
-      {"tone.wav", kSoundStream},   {"tone.ogg", kSoundStream},    {"tone.mp3", kSoundStream},
-      {"tone.aif", kSoundStream},   {"tone.aif.zz", kSoundStream},
+      {"tune.mod", kModule},         {"tune.s3m", kModule},      {"tune.xm", kModule},       {"tune.it", kModule},
+      {"tune.mtm", kModule},         {"tune.umx", kModule},      {"tone.wav", kMusicStream}, {"tone.ogg", kMusicStream},
+      {"tone.mp3", kMusicStream},    {"tone.mp2", kMusicStream}, {"tone.mp1", kMusicStream}, {"tone.aif", kMusicStream},
+      {"tone.wav", kSoundStream},    {"tone.ogg", kSoundStream}, {"tone.mp3", kSoundStream}, {"tone.aif", kSoundStream},
+      {"tone.aif.zz", kSoundStream},
   };
   for (const auto& c : cases) {
     std::string path = ProgramPath(c.file);
@@ -116,8 +115,7 @@ TEST_F(DiskAudio, BrokenFilesDoNotLoad) {
   WriteTestFile("tune.mo3", "MO3\x05" + std::string(3000, '\x11'));  // no decoder for this format
   ASSERT_EQ(RunInTestFolder("mkdir folder.ogg folder.mod"), 0);
 
-  for (const char* file : {"missing.wav", "empty.wav", "cut.wav", "cut.ogg", "cut.mp3", "garbage.ogg",
-                           "folder.ogg"}) {
+  for (const char* file : {"missing.wav", "empty.wav", "cut.wav", "cut.ogg", "cut.mp3", "garbage.ogg", "folder.ogg"}) {
     std::string path = ProgramPath(file);
     EXPECT_EQ(StreamCreateFile(path.c_str(), 0), 0u) << file;
     EXPECT_EQ(StreamCreateFile(path.c_str(), AUDIO_STREAM_MUSIC | AUDIO_SAMPLE_LOOP), 0u) << file;

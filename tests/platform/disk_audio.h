@@ -48,9 +48,9 @@ inline bool WaitUntil(size_t bytes) {
 }
 
 struct Level {
-  double left = 0;   // root mean square of the samples
+  double left = 0;  // root mean square of the samples
   double right = 0;
-  double peak = 0;   // largest magnitude on either side
+  double peak = 0;  // largest magnitude on either side
 };
 
 // The level of the output between two byte offsets (rounded to whole frames).

@@ -37,10 +37,8 @@ TEST(JoystickDevice, VirtualJoystickReadsAsAxesFromZeroAndButtonBits) {
     uint32_t wantX, wantY, wantButtons;
   } cases[] = {
       {0, 0, -1, 32767, 32767, 0},  // at rest: the centre of the caps' range
-      {-32768, 32767, 0, 0, 65534, 0x1},
-      {-32767, 1, -1, 0, 32768, 0},
-      {32767, -32768, 3, 65534, 0, 0x8},
-      {-100, 100, 1, 32667, 32867, 0x2},
+      {-32768, 32767, 0, 0, 65534, 0x1}, {-32767, 1, -1, 0, 32768, 0},
+      {32767, -32768, 3, 65534, 0, 0x8}, {-100, 100, 1, 32667, 32867, 0x2},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(SetVirtualJoystickAxis(0, c.x));

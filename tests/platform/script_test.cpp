@@ -69,21 +69,36 @@ std::string Describe(const Received& r) {
   const Message& m = r.message;
   std::string text = std::to_string(r.pass) + ":";
   switch (m.message) {
-    case WM_ACTIVATEAPP: return text + "activate " + std::to_string(m.wParam);
-    case WM_KEYDOWN: return text + "keydown " + std::to_string(m.wParam);
-    case WM_KEYUP: return text + "keyup " + std::to_string(m.wParam);
-    case WM_SYSKEYDOWN: return text + "syskeydown " + std::to_string(m.wParam);
-    case WM_CHAR: return text + "char " + std::string(1, static_cast<char>(m.wParam));
-    case WM_SETCURSOR: return text + "setcursor";
-    case WM_MOUSEMOVE: return text + "move " + std::to_string(LowWord(m.lParam)) + "," + std::to_string(HighWord(m.lParam));
-    case WM_LBUTTONDOWN: return text + "ldown";
-    case WM_LBUTTONUP: return text + "lup";
-    case WM_LBUTTONDBLCLK: return text + "ldouble";
-    case WM_RBUTTONDOWN: return text + "rdown";
-    case WM_RBUTTONUP: return text + "rup";
-    case WM_CLOSE: return text + "close";
-    case WM_DESTROY: return text + "destroy";
-    default: return text + "message " + std::to_string(m.message);
+    case WM_ACTIVATEAPP:
+      return text + "activate " + std::to_string(m.wParam);
+    case WM_KEYDOWN:
+      return text + "keydown " + std::to_string(m.wParam);
+    case WM_KEYUP:
+      return text + "keyup " + std::to_string(m.wParam);
+    case WM_SYSKEYDOWN:
+      return text + "syskeydown " + std::to_string(m.wParam);
+    case WM_CHAR:
+      return text + "char " + std::string(1, static_cast<char>(m.wParam));
+    case WM_SETCURSOR:
+      return text + "setcursor";
+    case WM_MOUSEMOVE:
+      return text + "move " + std::to_string(LowWord(m.lParam)) + "," + std::to_string(HighWord(m.lParam));
+    case WM_LBUTTONDOWN:
+      return text + "ldown";
+    case WM_LBUTTONUP:
+      return text + "lup";
+    case WM_LBUTTONDBLCLK:
+      return text + "ldouble";
+    case WM_RBUTTONDOWN:
+      return text + "rdown";
+    case WM_RBUTTONUP:
+      return text + "rup";
+    case WM_CLOSE:
+      return text + "close";
+    case WM_DESTROY:
+      return text + "destroy";
+    default:
+      return text + "message " + std::to_string(m.message);
   }
 }
 
@@ -173,17 +188,18 @@ TEST(Script, ControlBytesInBadLinesAreShownEscaped) {
 
 TEST(Script, EventsReachTheWindowBeforeTheirPass) {
   std::string errors;
-  ASSERT_TRUE(StartScript("step 10\n"
-                          "seed 777\n"
-                          "at 0 key enter press\n"
-                          "at 1 key esc down\n"
-                          "at 2 char a\n"
-                          "at 2 mouse 320 240\n"
-                          "at 3 click left double\n"
-                          "at 4 click right\n"
-                          "at 4 key f10 down\n"
-                          "at 4 key esc up\n",
-                          "s.txt", errors))
+  ASSERT_TRUE(
+      StartScript("step 10\n"
+                  "seed 777\n"
+                  "at 0 key enter press\n"
+                  "at 1 key esc down\n"
+                  "at 2 char a\n"
+                  "at 2 mouse 320 240\n"
+                  "at 3 click left double\n"
+                  "at 4 click right\n"
+                  "at 4 key f10 down\n"
+                  "at 4 key esc up\n",
+                  "s.txt", errors))
       << errors;
   OpenScriptWindow();
   std::vector<uint32_t> ticks;
@@ -206,13 +222,14 @@ TEST(Script, EventsReachTheWindowBeforeTheirPass) {
 
 TEST(Script, KeysOfOnePassSeeEachOtherAsAPersonsDo) {
   std::string errors;
-  ASSERT_TRUE(StartScript("at 1 key 18 down\n"
-                          "at 1 key enter press\n"
-                          "at 1 key 65 down\n"
-                          "at 1 key 65 down\n"
-                          "at 2 key 18 up\n"
-                          "at 2 key 65 up\n",
-                          "s.txt", errors))
+  ASSERT_TRUE(
+      StartScript("at 1 key 18 down\n"
+                  "at 1 key enter press\n"
+                  "at 1 key 65 down\n"
+                  "at 1 key 65 down\n"
+                  "at 2 key 18 up\n"
+                  "at 2 key 65 up\n",
+                  "s.txt", errors))
       << errors;
   OpenScriptWindow();
   RunLoop();
@@ -240,11 +257,12 @@ TEST(Script, QuitEndsTheRunAtItsPass) {
 
 TEST(Script, ShotsSaveTheFramePresentedInTheirPass) {
   std::string errors;
-  ASSERT_TRUE(StartScript("at 0 shot out/first.bmp\n"
-                          "at 2 shot out/deeper/second.bmp\n"
-                          "at 2 quit\n"
-                          "at 3 shot never.bmp\n",
-                          "s.txt", errors))
+  ASSERT_TRUE(
+      StartScript("at 0 shot out/first.bmp\n"
+                  "at 2 shot out/deeper/second.bmp\n"
+                  "at 2 quit\n"
+                  "at 3 shot never.bmp\n",
+                  "s.txt", errors))
       << errors;
   OpenScriptWindow();
   ASSERT_TRUE(OpenVideo(scriptWindow, false)) << VideoError();
@@ -273,10 +291,10 @@ TEST(PresentedFrameBmp, TwentyFourBitsBottomUpWithFullChannels) {
   OpenScriptWindow();
   ASSERT_TRUE(OpenVideo(scriptWindow, false)) << VideoError();
   uint16_t* pixels = BackBuffer();
-  pixels[0] = 0xF800;                      // top left: full red
-  pixels[1] = 0x07E0;                      // full green
-  pixels[639 * 1 + 479 * 640] = 0x001F;    // bottom right: full blue
-  pixels[479 * 640] = 0x8410;              // bottom left: r 16, g 32, b 16
+  pixels[0] = 0xF800;                    // top left: full red
+  pixels[1] = 0x07E0;                    // full green
+  pixels[639 * 1 + 479 * 640] = 0x001F;  // bottom right: full blue
+  pixels[479 * 640] = 0x8410;            // bottom left: r 16, g 32, b 16
   ASSERT_TRUE(PresentBackBuffer());
   pixels[0] = 0;
   ASSERT_TRUE(SavePresentedFrameBmp("shot.bmp"));

@@ -36,9 +36,8 @@ TEST(Video, TextureFormatFromWhatTheRendererTakesAsItIs) {
   } cases[] = {
       {"OpenGL as SDL 2.26 lists it", Info(accelerated, {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}),
        SDL_PIXELFORMAT_RGB888, TextureFormat::kXrgb8888},
-      {"an accelerated renderer listing RGB565",
-       Info(accelerated, {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB565}), SDL_PIXELFORMAT_RGB888,
-       TextureFormat::kRgb565},
+      {"an accelerated renderer listing RGB565", Info(accelerated, {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB565}),
+       SDL_PIXELFORMAT_RGB888, TextureFormat::kRgb565},
       {"software into a 32-bit window, though it lists RGB565",
        Info(software, {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGB565}),
        SDL_PIXELFORMAT_RGB888, TextureFormat::kXrgb8888},
@@ -101,8 +100,8 @@ TEST(Video, AnRgb565TextureShowsTheBackBufferAsItIs) {
   SDL_RenderPresent(renderer);
   EXPECT_EQ(PresentConversions(), before);
   for (int y = 0; y < kBackBufferHeight; ++y)
-    ASSERT_EQ(memcmp(static_cast<uint8_t*>(picture->pixels) + y * picture->pitch,
-                     BackBuffer() + y * kBackBufferWidth, kBackBufferPitch),
+    ASSERT_EQ(memcmp(static_cast<uint8_t*>(picture->pixels) + y * picture->pitch, BackBuffer() + y * kBackBufferWidth,
+                     kBackBufferPitch),
               0)
         << "row " << y;
 

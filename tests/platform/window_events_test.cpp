@@ -88,29 +88,48 @@ TEST(KeyTable, VirtualKeyCodes) {
     uint16_t mod;
     int vk;
   } cases[] = {
-      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, 0x08}, {SDLK_TAB, SDL_SCANCODE_TAB, 0, 0x09},
-      {SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 0x0D},       {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, 0x0D},
-      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0, 0x10},       {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 0, 0x10},
-      {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 0, 0x11},         {SDLK_LALT, SDL_SCANCODE_LALT, 0, 0x12},
-      {SDLK_PAUSE, SDL_SCANCODE_PAUSE, 0, 0x13},         {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 0x1B},
-      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0x20},         {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, 0x21},
-      {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, 0x22},   {SDLK_END, SDL_SCANCODE_END, 0, 0x23},
-      {SDLK_HOME, SDL_SCANCODE_HOME, 0, 0x24},           {SDLK_LEFT, SDL_SCANCODE_LEFT, 0, 0x25},
-      {SDLK_UP, SDL_SCANCODE_UP, 0, 0x26},               {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, 0x27},
-      {SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 0x28},           {SDLK_INSERT, SDL_SCANCODE_INSERT, 0, 0x2D},
-      {SDLK_DELETE, SDL_SCANCODE_DELETE, 0, 0x2E},       {SDLK_0, SDL_SCANCODE_0, 0, '0'},
-      {SDLK_9, SDL_SCANCODE_9, 0, '9'},                  {SDLK_a, SDL_SCANCODE_A, 0, 'A'},
-      {SDLK_y, SDL_SCANCODE_Y, KMOD_SHIFT, 'Y'},         {SDLK_F1, SDL_SCANCODE_F1, 0, 0x70},
+      {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0, 0x08},
+      {SDLK_TAB, SDL_SCANCODE_TAB, 0, 0x09},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 0, 0x0D},
+      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 0, 0x0D},
+      {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, 0, 0x10},
+      {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 0, 0x10},
+      {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 0, 0x11},
+      {SDLK_LALT, SDL_SCANCODE_LALT, 0, 0x12},
+      {SDLK_PAUSE, SDL_SCANCODE_PAUSE, 0, 0x13},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0, 0x1B},
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 0, 0x20},
+      {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, 0, 0x21},
+      {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, 0, 0x22},
+      {SDLK_END, SDL_SCANCODE_END, 0, 0x23},
+      {SDLK_HOME, SDL_SCANCODE_HOME, 0, 0x24},
+      {SDLK_LEFT, SDL_SCANCODE_LEFT, 0, 0x25},
+      {SDLK_UP, SDL_SCANCODE_UP, 0, 0x26},
+      {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, 0x27},
+      {SDLK_DOWN, SDL_SCANCODE_DOWN, 0, 0x28},
+      {SDLK_INSERT, SDL_SCANCODE_INSERT, 0, 0x2D},
+      {SDLK_DELETE, SDL_SCANCODE_DELETE, 0, 0x2E},
+      {SDLK_0, SDL_SCANCODE_0, 0, '0'},
+      {SDLK_9, SDL_SCANCODE_9, 0, '9'},
+      {SDLK_a, SDL_SCANCODE_A, 0, 'A'},
+      {SDLK_y, SDL_SCANCODE_Y, KMOD_SHIFT, 'Y'},
+      {SDLK_F1, SDL_SCANCODE_F1, 0, 0x70},
       {SDLK_F12, SDL_SCANCODE_F12, 0, 0x7B},
       // Layout-dependent: a German keyboard's z sits where a US keyboard has y.
       {SDLK_z, SDL_SCANCODE_Y, 0, 'Z'},
       // A non-Latin letter falls back to the key's US place.
-      {0x0439, SDL_SCANCODE_Q, 0, 'Q'},                  {0x0439, SDL_SCANCODE_LEFTBRACKET, 0, 0},
-      {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NUM, 0x60},    {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NUM, 0x69},
-      {SDLK_KP_8, SDL_SCANCODE_KP_8, 0, 0x26},           {SDLK_KP_7, SDL_SCANCODE_KP_7, 0, 0x24},
-      {SDLK_KP_3, SDL_SCANCODE_KP_3, 0, 0x22},           {SDLK_KP_0, SDL_SCANCODE_KP_0, 0, 0x2D},
-      {SDLK_KP_5, SDL_SCANCODE_KP_5, 0, 0},              {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, KMOD_NUM, 0},
-      {SDLK_F13, SDL_SCANCODE_F13, 0, 0},                {SDLK_COMMA, SDL_SCANCODE_COMMA, 0, 0},
+      {0x0439, SDL_SCANCODE_Q, 0, 'Q'},
+      {0x0439, SDL_SCANCODE_LEFTBRACKET, 0, 0},
+      {SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NUM, 0x60},
+      {SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NUM, 0x69},
+      {SDLK_KP_8, SDL_SCANCODE_KP_8, 0, 0x26},
+      {SDLK_KP_7, SDL_SCANCODE_KP_7, 0, 0x24},
+      {SDLK_KP_3, SDL_SCANCODE_KP_3, 0, 0x22},
+      {SDLK_KP_0, SDL_SCANCODE_KP_0, 0, 0x2D},
+      {SDLK_KP_5, SDL_SCANCODE_KP_5, 0, 0},
+      {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, KMOD_NUM, 0},
+      {SDLK_F13, SDL_SCANCODE_F13, 0, 0},
+      {SDLK_COMMA, SDL_SCANCODE_COMMA, 0, 0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(VirtualKeyFromSdl(c.sym, c.scancode, c.mod), c.vk) << "symbol " << c.sym << " scancode " << c.scancode;
@@ -154,8 +173,11 @@ TEST(WindowEvents, KeysCarryTheSystemFlagAndTheirState) {
     uint32_t message;
     MessageParam vk;
     uint16_t flags;
-  } expected[] = {{WM_SYSKEYDOWN, 0x0D, KF_ALTDOWN}, {WM_SYSKEYDOWN, 0x79, 0}, {WM_KEYDOWN, 0x59, 0},
-                  {WM_KEYDOWN, 0x59, KF_REPEAT},     {WM_KEYUP, 0x59, KF_REPEAT | KF_UP}};
+  } expected[] = {{WM_SYSKEYDOWN, 0x0D, KF_ALTDOWN},
+                  {WM_SYSKEYDOWN, 0x79, 0},
+                  {WM_KEYDOWN, 0x59, 0},
+                  {WM_KEYDOWN, 0x59, KF_REPEAT},
+                  {WM_KEYUP, 0x59, KF_REPEAT | KF_UP}};
   for (size_t i = 0; i < m.size(); ++i) {
     EXPECT_EQ(m[i].message, expected[i].message) << i;
     EXPECT_EQ(m[i].wParam, expected[i].vk) << i;
@@ -194,8 +216,8 @@ TEST(WindowEvents, MotionIsMergedAndWindowEventsAreMapped) {
   SDL_PushEvent(&user);
   PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
   std::vector<Message> m = TakeAll();
-  uint32_t expected[] = {WM_SETCURSOR,   WM_MOUSEMOVE,   WM_LBUTTONDOWN, WM_ACTIVATEAPP,
-                         WM_ACTIVATEAPP, WM_PAINT,       WM_CLOSE};
+  uint32_t expected[] = {WM_SETCURSOR,   WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_ACTIVATEAPP,
+                         WM_ACTIVATEAPP, WM_PAINT,     WM_CLOSE};
   ASSERT_EQ(m.size(), sizeof expected / sizeof expected[0]);
   for (size_t i = 0; i < m.size(); ++i) EXPECT_EQ(m[i].message, expected[i]) << i;
   EXPECT_EQ(LowWord(m[0].lParam), HTCLIENT);
@@ -230,8 +252,11 @@ TEST(WindowEvents, FullScreenMousePositionsAreThe640x480Picture) {
 TEST(Letterbox, CentredFourByThree) {
   struct Case {
     int w, h, left, top, right, bottom;
-  } cases[] = {{640, 480, 0, 0, 640, 480},   {1920, 1080, 240, 0, 1680, 1080},
-               {1280, 1024, 0, 32, 1280, 992}, {1024, 768, 0, 0, 1024, 768}, {0, 0, 0, 0, 0, 0}};
+  } cases[] = {{640, 480, 0, 0, 640, 480},
+               {1920, 1080, 240, 0, 1680, 1080},
+               {1280, 1024, 0, 32, 1280, 992},
+               {1024, 768, 0, 0, 1024, 768},
+               {0, 0, 0, 0, 0, 0}};
   for (const Case& c : cases) {
     WindowRect r = LetterboxRect(c.w, c.h);
     EXPECT_EQ(r.left, c.left) << c.w << "x" << c.h;
@@ -356,8 +381,7 @@ TEST(Window, ShowsTheIconOfItsClass) {
     }
     EXPECT_TRUE(DestroyWindow(window));
     Message m;
-    while (TakeMessage(m)) {
-    }
+    while (TakeMessage(m)) {}
   }
 }
 

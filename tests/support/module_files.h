@@ -192,7 +192,7 @@ inline std::string Mtm() {
   Bytes b;
   b.Text("MTM", 3).U8(0x10).Text("tone", 20);
   b.U16(1).U8(1).U8(1).U16(0).U8(1).U8(0).U8(64).U8(4);  // tracks, last pattern, last order, ...
-  b.U8(0).U8(15).U8(15).U8(0).Zeros(28);                // pan positions
+  b.U8(0).U8(15).U8(15).U8(0).Zeros(28);                 // pan positions
   b.Text("square", 22).U32(kSampleLength).U32(0).U32(kSampleLength).U8(0).U8(64).U8(0);
   b.U8(0).U8(1).Zeros(126);  // orders: pattern 0, pattern 1
   Bytes track;
@@ -253,7 +253,7 @@ inline std::string Umx() {
   CompactIndex(b, -1);  // class: import 0
   CompactIndex(b, 0);   // no super class
   b.U32(0);
-  CompactIndex(b, 0);   // object name tone
+  CompactIndex(b, 0);  // object name tone
   b.U32(0x00070004);
   CompactIndex(b, static_cast<int32_t>(object.Size()));
   CompactIndex(b, static_cast<int32_t>(objectOffset));

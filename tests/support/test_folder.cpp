@@ -27,7 +27,8 @@ std::string TestFolderProgramPath() {
 
 void WriteTestFile(const std::string& relativePath, const std::string& contents) {
   std::string path = TestFolder() + relativePath;
-  for (size_t slash = path.find('/', TestFolder().size()); slash != std::string::npos; slash = path.find('/', slash + 1))
+  for (size_t slash = path.find('/', TestFolder().size()); slash != std::string::npos;
+       slash = path.find('/', slash + 1))
     mkdir(path.substr(0, slash).c_str(), 0777);
   std::ofstream(path, std::ios::binary) << contents;
 }

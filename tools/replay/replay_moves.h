@@ -13,7 +13,7 @@ class Rainbow;
 enum MoveKind { kWalk, kJump, kRainbowJump, kRainbowCross, kThrow, kWaitThrow };
 
 struct Move {
-  int dir = 1;  // -1 left, 1 right
+  int dir = 1;   // -1 left, 1 right
   int walk = 0;  // passes walked first; for kWaitThrow, passes waited
   MoveKind kind = kWalk;
   int up = 1;           // passes Up is held; for kWaitThrow, rainbows thrown

@@ -47,7 +47,8 @@ double Score(const Outcome& out) {
   const double height = bossLevel ? 0.05 : 1.0, boss = bossLevel ? 20.0 : 0.0;
   // A life lost costs about two rows: a monster on the way up may be worth walking into.
   const double life = bossLevel ? 150.0 : 64.0;
-  return -height * out.y - boss * out.boss + life * out.lives + 400.0 * std::min(out.kills, 1) + 400.0 * std::min(out.bonuses, 1) - 0.02 * out.pass;
+  return -height * out.y - boss * out.boss + life * out.lives + 400.0 * std::min(out.kills, 1) +
+         400.0 * std::min(out.bonuses, 1) - 0.02 * out.pass;
 }
 
 // Each move in a child process; the outcomes in the moves' order.
@@ -226,8 +227,7 @@ void Search(Player& player, const std::string& level) {
     if (!expanding && frontier.empty() && pending == 0) return;
     Report report;
     ssize_t got = read(fds[0], &report, sizeof report);
-    while (waitpid(-1, nullptr, WNOHANG) > 0) {
-    }
+    while (waitpid(-1, nullptr, WNOHANG) > 0) {}
     if (got != sizeof report) return;
     if (report.kind == kExpanded) {
       expanding = false;
@@ -333,8 +333,8 @@ bool PlaysAsTheTestsPlayIt(const std::string& text, const std::string& level) {
       _exit(1);
     }
     bool reached = PlayReplay(check, made, made.goalPass, [](ReplayStage&) {});
-    bool ok = reached && check.Kills() >= 1 && check.BonusesTaken() >= 1 &&
-              check.Kills() == made.kills && check.BonusesTaken() == made.bonuses;
+    bool ok = reached && check.Kills() >= 1 && check.BonusesTaken() >= 1 && check.Kills() == made.kills &&
+              check.BonusesTaken() == made.bonuses;
     if (!ok)
       fprintf(stderr, "%s: the replay plays otherwise with pictures (goal %d kills %d bonuses %d)\n", level.c_str(),
               reached ? 1 : 0, check.Kills(), check.BonusesTaken());

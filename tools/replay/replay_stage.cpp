@@ -144,8 +144,8 @@ void ReplayStage::Observe() {
   Hero* hero = TheHero();
   const int mode = hero ? hero->mode : 0;
   const float speed = hero ? hero->speed : 0;
-  const bool gained = score > lastScore || powers > lastPowerUps || lives > lastLives || mode != lastMode ||
-                      speed != lastSpeed;
+  const bool gained =
+      score > lastScore || powers > lastPowerUps || lives > lastLives || mode != lastMode || speed != lastSpeed;
   // Two lists swapped each pass, so a pass allocates nothing once they have grown.
   bonuses.clear();
   for (GameObject* object : ObjectList)
@@ -178,13 +178,10 @@ Hero* ReplayStage::TheHero() const { return GetHeroCount() > 0 ? GetHero(0) : nu
 
 bool ReplayStage::GoalReached() const {
   GameState state = game->state;
-  return goal || state == GS_GOAL || state == GS_LEVEL_COMPLETE || state == GS_NEXT_LEVEL ||
-         state == GS_ALL_COMPLETE;
+  return goal || state == GS_GOAL || state == GS_LEVEL_COMPLETE || state == GS_NEXT_LEVEL || state == GS_ALL_COMPLETE;
 }
 
-bool ReplayStage::GameOver() const {
-  return game->state == GS_GAME_OVER_START || game->state == GS_GAME_OVER;
-}
+bool ReplayStage::GameOver() const { return game->state == GS_GAME_OVER_START || game->state == GS_GAME_OVER; }
 
 int ReplayStage::Kills() const { return game->hero_params ? game->hero_params->kills : 0; }
 

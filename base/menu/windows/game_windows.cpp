@@ -10,9 +10,9 @@ using namespace platform;
 namespace {
 
 const GameButtonsWindow::ButtonRow kGameMenuButtons[] = {
-    {100, 9, "label\\back_to_game", ""},        {101, 50, "label\\load", "load"},
-    {102, 91, "label\\save", "save"},            {103, 132, "label\\help", "show_help"},
-    {104, 173, "label\\options", "options"},     {105, 214, "label\\exit_to_main_menu", "leave_through_hi_scores"},
+    {100, 9, "label\\back_to_game", ""},     {101, 50, "label\\load", "load"},
+    {102, 91, "label\\save", "save"},        {103, 132, "label\\help", "show_help"},
+    {104, 173, "label\\options", "options"}, {105, 214, "label\\exit_to_main_menu", "leave_through_hi_scores"},
 };
 
 const GameButtonsWindow::ButtonRow kGameOverButtons[] = {

@@ -18,9 +18,7 @@ constexpr int32_t kNameX = 30, kScoreX = 260;
 constexpr int32_t kCursorBlockSize = 64;
 constexpr uint8_t kCursorAlpha = 127;
 
-bool EndsEntry(int key) {
-  return key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE || key == VK_F10;
-}
+bool EndsEntry(int key) { return key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE || key == VK_F10; }
 
 }  // namespace
 
@@ -57,8 +55,8 @@ void HiScoresWindow::CommitName() {
   table->Save();
 }
 
-void HiScoresWindow::DrawRow(Font* text, int32_t rowX, int32_t rowY, uint32_t rank, bool highlighted,
-                             const char* name, uint32_t score) {
+void HiScoresWindow::DrawRow(Font* text, int32_t rowX, int32_t rowY, uint32_t rank, bool highlighted, const char* name,
+                             uint32_t score) {
   uint8_t grey = highlighted ? 255 : 200;
   text->DrawTextTinted(rowX, rowY, StringFormat("%2d ", rank).CStr(), grey, grey, grey);
   text->DrawTextTinted(rowX + kNameX, rowY, name, grey, grey, grey);
@@ -68,7 +66,8 @@ void HiScoresWindow::DrawRow(Font* text, int32_t rowX, int32_t rowY, uint32_t ra
 bool HiScoresWindow::Draw() {
   bool drawn = DialogWindow::Draw();
   if (!SharedWindowSurface) return drawn;
-  if (Surface* picture = LoadedPicture(panel)) SharedWindowSurface->Blt(x + kPanelX, y + kPanelY, picture, nullptr, true);
+  if (Surface* picture = LoadedPicture(panel))
+    SharedWindowSurface->Blt(x + kPanelX, y + kPanelY, picture, nullptr, true);
   Font* text = font.Get();
   if (!text) return drawn;
   Surface* target = text->GetTarget();

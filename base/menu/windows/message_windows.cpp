@@ -30,8 +30,8 @@ bool ViewSize(int32_t* width, int32_t* height) {
 
 }  // namespace
 
-MessageWindow::MessageWindow(const char* background, const char* caption, const char* button,
-                             const char* windowCommand, int32_t x, int32_t y)
+MessageWindow::MessageWindow(const char* background, const char* caption, const char* button, const char* windowCommand,
+                             int32_t x, int32_t y)
     : DialogWindow(background, x, y), command(windowCommand ? windowCommand : "") {
   AddImage(100, kCaptionX, y + kCaptionY, caption);
   AddButton(101, kButtonX, y + kButtonY, button, windowCommand, true);

@@ -6,8 +6,8 @@
 #include "base/directdrawgraph/font.h"
 #include "base/framework/text_table.h"
 #include "base/menu/menu_sounds.h"
-#include "base/qv/game/game.h"
 #include "base/platform/key_state.h"
+#include "base/qv/game/game.h"
 
 using namespace platform;
 
@@ -100,7 +100,8 @@ bool SaveSlotWindow::SharedKey(int key, int32_t firstSlot) {
 
 // ---- LoadWindow
 
-LoadWindow::LoadWindow(const char* background, int32_t x, int32_t y) : SaveSlotWindow(background, "label\\load", x, y) {}
+LoadWindow::LoadWindow(const char* background, int32_t x, int32_t y)
+    : SaveSlotWindow(background, "label\\load", x, y) {}
 
 bool LoadWindow::Show(bool overGame) {
   if (widgets.Size() >= 2) SetFocus(widgets[1]);
@@ -134,7 +135,8 @@ void LoadWindow::OnKey(int key, bool down) {
 
 // ---- SaveWindow
 
-SaveWindow::SaveWindow(const char* background, int32_t x, int32_t y) : SaveSlotWindow(background, "label\\save", x, y) {}
+SaveWindow::SaveWindow(const char* background, int32_t x, int32_t y)
+    : SaveSlotWindow(background, "label\\save", x, y) {}
 
 bool SaveWindow::Show(bool overGame) {
   if (widgets.Size() >= 2) {

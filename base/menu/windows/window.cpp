@@ -114,7 +114,6 @@ void Widget::MoveTo(int x, int y) {
   Offset(x - left, y - top);
 }
 
-
 void Widget::SizeFrom(ImageHandle& picture) {
   Surface* surface = picture.Get();
   if (!surface) return;

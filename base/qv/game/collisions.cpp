@@ -26,10 +26,14 @@ struct KindPair {
 // Registered in both orders, every one with AddContacts as its response. The wand's pair has a test for
 // each order, so it is set apart.
 const KindPair kTouchingKinds[] = {
-    {GO_HERO, GO_MONSTER, CirclesOverlap},           {GO_HERO, GO_RAINBOW, RainbowHit},
-    {GO_HERO, GO_BONUS, CirclesOverlap},             {GO_HERO, GO_STAR, CirclesOverlap},
-    {GO_MONSTER, GO_RAINBOW, CirclesOverlap},        {GO_MONSTER, GO_STAR_FIRE, CirclesOverlap},
-    {GO_MONSTER, GO_PROTECTIVE_BALL, CirclesOverlap}, {GO_RAINBOW, GO_BONUS, RainbowHit},
+    {GO_HERO, GO_MONSTER, CirclesOverlap},
+    {GO_HERO, GO_RAINBOW, RainbowHit},
+    {GO_HERO, GO_BONUS, CirclesOverlap},
+    {GO_HERO, GO_STAR, CirclesOverlap},
+    {GO_MONSTER, GO_RAINBOW, CirclesOverlap},
+    {GO_MONSTER, GO_STAR_FIRE, CirclesOverlap},
+    {GO_MONSTER, GO_PROTECTIVE_BALL, CirclesOverlap},
+    {GO_RAINBOW, GO_BONUS, RainbowHit},
     {GO_RAINBOW, GO_STAR, RainbowHit},
 };
 

@@ -77,7 +77,7 @@ class GameObject {
   float prev_x = 0;
   float prev_y = 0;
   float r = 32;
-  float speed = 1;  // 1.0 is 100 pixels per second
+  float speed = 1;     // 1.0 is 100 pixels per second
   int dir = DIR_NONE;  // a Direction
   int prev_dir = DIR_NONE;
   MiniString name;

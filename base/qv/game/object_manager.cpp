@@ -71,8 +71,8 @@ bool UpdateAllObjects(float dt) {
   // Without a display there is no view: objects still move but nothing collides or is drawn.
   GameRect view;
   if (GetGameViewRect(&view))
-    ViewRect = GameRect{view.left - kViewMargin, view.top - kViewMargin, view.right + kViewMargin,
-                        view.bottom + kViewMargin};
+    ViewRect =
+        GameRect{view.left - kViewMargin, view.top - kViewMargin, view.right + kViewMargin, view.bottom + kViewMargin};
   else
     ViewRect = GameRect{0, 0, 0, 0};
   CollideObjects();

@@ -41,8 +41,10 @@ void FillDefaultLandTypes(int* landTypes) {
   // "0".."9" and "A".."N" are free, "O".."t" platforms, "u".."z" free, "{" and "|" (and above) walls.
   for (int code = 0; code < 256; ++code) {
     TileType type = TILE_IMPASSABLE;
-    if (code < 24 || (code >= 56 && code < 62)) type = TILE_FREE;
-    else if (code < 56) type = TILE_PLATFORM;
+    if (code < 24 || (code >= 56 && code < 62))
+      type = TILE_FREE;
+    else if (code < 56)
+      type = TILE_PLATFORM;
     landTypes[code] = type;
   }
 }

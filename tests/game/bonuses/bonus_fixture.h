@@ -45,7 +45,8 @@ class BonusPlay : public MonsterPlay {
   // The number of live objects of a kind.
   int CountOfKind(uint32_t kind) {
     int count = 0;
-    for (GameObject* object : ObjectList) count += object && object->vital_status != VITAL_DEAD && object->go_type == kind;
+    for (GameObject* object : ObjectList)
+      count += object && object->vital_status != VITAL_DEAD && object->go_type == kind;
     return count;
   }
 

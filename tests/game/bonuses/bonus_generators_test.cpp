@@ -38,8 +38,8 @@ TEST_F(BonusPlay, TheChestDropsLandsOpensInStagesAndSpillsSixteenItemsOfItsLevel
   float dropStart = game->now;
   float y0 = chest->y;
   std::vector<Moment> moments = {{"lands and opens (lid 1)", 0, 0}, {"lid 2", 0.44f, 0.48f},
-                                 {"lid 3", 0.88f, 0.96f},            {"first item", 0.2f, 0.24f},
-                                 {"second item", 0.4f, 0.48f},       {"sixteenth item", 3.2f, 3.84f}};
+                                 {"lid 3", 0.88f, 0.96f},           {"first item", 0.2f, 0.24f},
+                                 {"second item", 0.4f, 0.48f},      {"sixteenth item", 3.2f, 3.84f}};
   float landed = -1;
   int maxLid = 0;
   for (int i = 0; i < 400; ++i) {

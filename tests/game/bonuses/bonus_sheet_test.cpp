@@ -32,7 +32,8 @@ TEST_F(BonusPlay, EveryBonusScoreItemStarAndChestStageDrawsItsOwnPicture) {
   std::string listing;
   int lid = 0;
   for (size_t i = 0; i < names.size(); ++i) {
-    float centreX = float(kCell / 2 + int(i % kColumns) * kCell), centreY = float(kCell / 2 + int(i / kColumns) * kCell);
+    float centreX = float(kCell / 2 + int(i % kColumns) * kCell),
+          centreY = float(kCell / 2 + int(i / kColumns) * kCell);
     GameObject* object = MakeAt(names[i].c_str(), centreX, centreY, names[i] == "bf_casket" ? "amount=0\n" : "");
     ASSERT_NE(object, nullptr) << names[i];
     if (auto* chest = dynamic_cast<BonusCasketGen*>(object)) {
@@ -64,7 +65,7 @@ TEST_F(BonusPlay, EveryBonusScoreItemStarAndChestStageDrawsItsOwnPicture) {
   }
   ASSERT_TRUE(screen->SaveBmp("bonus_sheet.bmp"));
   std::ofstream("bonus_sheet.txt") << listing;
-  ASSERT_EQ(RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR "' && cp bonus_sheet.bmp bonus_sheet.txt '" TOFFEEDEN_SHOT_DIR
-                            "/'"),
+  ASSERT_EQ(RunInTestFolder("mkdir -p '" TOFFEEDEN_SHOT_DIR
+                            "' && cp bonus_sheet.bmp bonus_sheet.txt '" TOFFEEDEN_SHOT_DIR "/'"),
             0);
 }

@@ -32,7 +32,9 @@ TEST_F(BonusPlay, EveryKindTakenByTheHeroOrAGrowingRainbowPaysAndActs) {
   HeroParams before;
   Monster* monster = nullptr;
   auto notePrefix = [](const char* prefix) {
-    return [prefix] { EXPECT_EQ(std::string(GetBonusNoteText().CStr()).rfind(prefix, 0), 0u) << GetBonusNoteText().CStr(); };
+    return [prefix] {
+      EXPECT_EQ(std::string(GetBonusNoteText().CStr()).rfind(prefix, 0), 0u) << GetBonusNoteText().CStr();
+    };
   };
 
   struct Line {
@@ -91,8 +93,8 @@ TEST_F(BonusPlay, EveryKindTakenByTheHeroOrAGrowingRainbowPaysAndActs) {
        [&] { EXPECT_EQ(hero->mode, 4); }},
       {"red ball: invulnerable", "bonus_red_ball", kHero, 1000, "bonus", "+1000", nullptr,
        [&] { EXPECT_EQ(hero->mode, 5); }},
-      {"green ball: protective balls, by a rainbow", "bonus_green_ball", kHerosRainbow, 1000, "bonus", "+1000",
-       nullptr, [&] { EXPECT_EQ(hero->mode, 6); }},
+      {"green ball: protective balls, by a rainbow", "bonus_green_ball", kHerosRainbow, 1000, "bonus", "+1000", nullptr,
+       [&] { EXPECT_EQ(hero->mode, 6); }},
       {"yellow ball: every monster falls out", "bonus_yellow_ball", kHero, 1000, "megabomb", "+1000",
        [&] { monster = SpawnMonster<Monster>(0, "monster", PositionBlock("monster", 600, kFloorY), "", true); },
        [&] { EXPECT_EQ(monster->status, MONSTER_FALL_OUT); }},
@@ -213,7 +215,8 @@ TEST_F(BonusPlay, ARainbowTakesOnlyWhileGrowingOverABonusOlderThanHalfASecond) {
 }
 
 TEST_F(BonusPlay, AFallingBonusIsHalfSeenUntilItLandsAndAPlacedOneStays) {
-  PlayLevel(Block("400_cherry", 10, 4, "fall=1\n") + Block("500_banana", 14, 4) + Block("600_apple_red", 16, 4, "fall=0\n"));
+  PlayLevel(Block("400_cherry", 10, 4, "fall=1\n") + Block("500_banana", 14, 4) +
+            Block("600_apple_red", 16, 4, "fall=0\n"));
   Bonus* falling = Find<Bonus>("400_cherry");
   Bonus* placed = Find<Bonus>("500_banana");
   Bonus* unfallen = Find<Bonus>("600_apple_red");
@@ -329,8 +332,12 @@ TEST_F(BonusPlay, ScoreHeldAtTheLargestScore) {
   PlayLevel();
   struct Case {
     int before, points, after;
-  } cases[] = {{kMaxScore, 1, kMaxScore},        {kMaxScore - 99, 1000, kMaxScore}, {kMaxScore - 100, 100, kMaxScore},
-               {kMaxScore - 101, 100, kMaxScore - 1}, {-50, 100, 50},                 {INT32_MIN, kMaxScore, -1}};
+  } cases[] = {{kMaxScore, 1, kMaxScore},
+               {kMaxScore - 99, 1000, kMaxScore},
+               {kMaxScore - 100, 100, kMaxScore},
+               {kMaxScore - 101, 100, kMaxScore - 1},
+               {-50, 100, 50},
+               {INT32_MIN, kMaxScore, -1}};
   for (const Case& c : cases) {
     GetGameImpl()->score = c.before;
     EXPECT_TRUE(AddScorePopup(300, 200, c.points));
@@ -351,7 +358,10 @@ TEST_F(BonusPlay, ScoreItemsAreWorthTheNumberBeforeTheirFirstUnderscore) {
   struct Case {
     const char* name;
     int points;
-  } cases[] = {{"10_green_pepper", 10}, {"400_cherry", 400}, {"1000_free", 1000}, {"10000_crown_gold", 10000},
+  } cases[] = {{"10_green_pepper", 10},
+               {"400_cherry", 400},
+               {"1000_free", 1000},
+               {"10000_crown_gold", 10000},
                {"950_icecream", 950}};
   for (const Case& c : cases) EXPECT_EQ(ScoreItemPoints(MiniString(c.name)), c.points) << c.name;
   for (const MiniString& item : items) {

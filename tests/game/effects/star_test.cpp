@@ -86,8 +86,10 @@ TEST_F(BonusPlay, AStarTakenIsCountedByItsColourAndBurstsIntoFourToSixteenFires)
     EXPECT_EQ(params->count_red_stars - red, c.redCount);
     EXPECT_EQ(params->count_yellow_stars - yellow, c.yellowCount);
     EXPECT_EQ(Plays("star_fire"), 1);
-    if (c.note) EXPECT_STREQ(GetBonusNoteText().CStr(), c.note);
-    else EXPECT_STREQ(GetBonusNoteText().CStr(), "");
+    if (c.note)
+      EXPECT_STREQ(GetBonusNoteText().CStr(), c.note);
+    else
+      EXPECT_STREQ(GetBonusNoteText().CStr(), "");
     Frames(20);
     if (std::string(c.type) == "star3") Shot("star_burst_16.bmp");
     Frames(130);

@@ -20,8 +20,7 @@ constexpr float kFloorStand = 38 * 32;
 class HeroLevel : public GameTest {
  protected:
   void Hold(std::vector<int> keys) {
-    for (int key : held)
-      platform::DispatchMessage(platform::KeyMessage(DisplayWindow(), key, false, false, false));
+    for (int key : held) platform::DispatchMessage(platform::KeyMessage(DisplayWindow(), key, false, false, false));
     for (int key : keys) platform::DispatchMessage(platform::KeyMessage(DisplayWindow(), key, true, false, false));
     held = keys;
   }

@@ -29,8 +29,7 @@ class HeroModes : public HeroWorld {
   // The live objects of a name.
   int Count(const char* name) {
     int count = 0;
-    for (GameObject* object : ObjectList)
-      count += object && object->vital_status != VITAL_DEAD && object->name == name;
+    for (GameObject* object : ObjectList) count += object && object->vital_status != VITAL_DEAD && object->name == name;
     return count;
   }
   GameObject* Last(const char* name) {
@@ -206,9 +205,8 @@ TEST_F(HeroModes, TheRingTurnsForwardGoingRightOrFacingRightWhileNotGoingLeft) {
     bool moved;
     bool forward;
   } cases[] = {
-      {2, 1, false, true},  {2, 2, true, true},   {1, 2, false, false}, {1, 2, true, false},
-      {0, 2, false, true},  {0, 1, true, false},  {3, 2, false, true},  {3, 1, false, false},
-      {4, 2, true, true},   {4, 1, true, false},
+      {2, 1, false, true}, {2, 2, true, true},  {1, 2, false, false}, {1, 2, true, false}, {0, 2, false, true},
+      {0, 1, true, false}, {3, 2, false, true}, {3, 1, false, false}, {4, 2, true, true},  {4, 1, true, false},
   };
   for (const Case& c : cases) {
     hero->balls.rotation = 0;

@@ -32,10 +32,10 @@ TEST(HeroParams, BlocksReadOverTheDefaultsAndWriteTheSameTextBack) {
     std::string expectedText;  // empty: the written text of the block read must read back to itself
   } cases[] = {
       {"an empty block is the defaults", "hero_params\n", kDefaultText},
-      {"empty values and other keys are ignored", "hero_params\nlife=\nspeed=\nname=hero\nbogus=9\n",
-       kDefaultText},
-      {"stored values stay as they are", "hero_params\nlife=-2\nkills=17\ncount_violet_diamonds=2\n"
-                                         "rainbow_shot_count=1000000\nduration_rainbow_create=-1\nspeed=2.25\n",
+      {"empty values and other keys are ignored", "hero_params\nlife=\nspeed=\nname=hero\nbogus=9\n", kDefaultText},
+      {"stored values stay as they are",
+       "hero_params\nlife=-2\nkills=17\ncount_violet_diamonds=2\n"
+       "rainbow_shot_count=1000000\nduration_rainbow_create=-1\nspeed=2.25\n",
        ""},
       {"floats keep their six decimals", "hero_params\nduration_rainbow_create=0.1234567\nspeed=1e2\n", ""},
       {"numbers stop at the first bad byte", "hero_params\nlife=7lives\nspeed=3.5x\n", ""},
@@ -61,8 +61,9 @@ TEST(HeroParams, BlocksReadOverTheDefaultsAndWriteTheSameTextBack) {
 
 TEST(HeroParams, NonNumbersAndOutOfRangeTextsReadAsZeroOrSaturate) {
   HeroParams params;
-  params.Read(Block("hero_params\nspeed=nan\nduration_rainbow_create=inf\nlife=99999999999\n"
-                    "add_duration_rainbow_create=1e39\n"));
+  params.Read(
+      Block("hero_params\nspeed=nan\nduration_rainbow_create=inf\nlife=99999999999\n"
+            "add_duration_rainbow_create=1e39\n"));
   EXPECT_EQ(params.speed, 0.0f);
   EXPECT_EQ(params.duration_rainbow_create, 0.0f);
   EXPECT_EQ(params.add_duration_rainbow_create, 0.0f);

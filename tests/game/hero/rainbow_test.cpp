@@ -53,10 +53,9 @@ TEST_F(RainbowPhases, AThrowWaitsGrowsStandsTenSecondsAndCollapses) {
     int frame;
   };
   const Moment moments[] = {
-      {0, RAINBOW_CREATION, 0},  {6, RAINBOW_CREATION, 0}, {7, RAINBOW_CREATION, 1},
-      {12, RAINBOW_CREATION, 1}, {13, RAINBOW_CREATION, 2}, {19, RAINBOW_CREATION, 2},
-      {20, RAINBOW_CREATION, 3}, {25, RAINBOW_CREATION, 3}, {26, RAINBOW_RUN, 4},
-      {665, RAINBOW_RUN, 4},     {666, RAINBOW_DESTROY, 4}, {729, RAINBOW_DESTROY, 4},
+      {0, RAINBOW_CREATION, 0},  {6, RAINBOW_CREATION, 0},  {7, RAINBOW_CREATION, 1},  {12, RAINBOW_CREATION, 1},
+      {13, RAINBOW_CREATION, 2}, {19, RAINBOW_CREATION, 2}, {20, RAINBOW_CREATION, 3}, {25, RAINBOW_CREATION, 3},
+      {26, RAINBOW_RUN, 4},      {665, RAINBOW_RUN, 4},     {666, RAINBOW_DESTROY, 4}, {729, RAINBOW_DESTROY, 4},
   };
   int step = 0;
   int lowestAlpha = 255, highestAlpha = 0;
@@ -210,8 +209,8 @@ TEST(RainbowGeometry, HeightPushOutAndTheGrowingArcTouch) {
     bool touches;
   };
   const Touch touches[] = {
-      {2, 0, 336, true},  {2, 0, 464, false}, {2, 2, 464, false}, {2, 3, 464, true},
-      {1, 0, 464, true},  {1, 0, 336, false}, {1, 3, 336, true},  {0, 3, 400, false},
+      {2, 0, 336, true}, {2, 0, 464, false}, {2, 2, 464, false}, {2, 3, 464, true},
+      {1, 0, 464, true}, {1, 0, 336, false}, {1, 3, 336, true},  {0, 3, 400, false},
   };
   for (const Touch& t : touches) {
     arc->status = RAINBOW_CREATION;
@@ -301,8 +300,7 @@ TEST_F(RainbowBridge, OnlyARainbowTheHeroCanStandOnCarriesOrBreaks) {
   const float ground = hero->y;
   Steps(5, kUp);
   ASSERT_EQ(hero->status, HS_RISE);
-  Rainbow* overhead =
-      FromBlock("rainbow\nx=10\ny=12\nduration_of_sleep=0\nduration_of_creation=0\nvital_status=1\n");
+  Rainbow* overhead = FromBlock("rainbow\nx=10\ny=12\nduration_of_sleep=0\nduration_of_creation=0\nvital_status=1\n");
   float y = hero->y;
   while (hero->rising) {
     Step(kUp);

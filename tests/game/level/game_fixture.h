@@ -17,8 +17,8 @@
 #include "base/platform/clock.h"
 #include "base/platform/key_state.h"
 #include "base/platform/video.h"
-#include "base/qv/game/level/game_main.h"
 #include "base/qv/game/hero/hero.h"
+#include "base/qv/game/level/game_main.h"
 #include "base/qv/game/object_manager.h"
 #include "base/qv/game/platform.h"
 #include "base/qv/game/registry/object_registry.h"
@@ -45,9 +45,7 @@ inline RecordingCommands& Commands() {
 inline std::string LevelPath(const std::string& name) { return std::string(GetLevelsPath().CStr()) + name; }
 inline std::string SavePath(const std::string& name) { return std::string(GetSavePath().CStr()) + name; }
 
-inline std::string GeneratedLevel(const std::string& name) {
-  return ReadTestFile("generated_levels/" + name);
-}
+inline std::string GeneratedLevel(const std::string& name) { return ReadTestFile("generated_levels/" + name); }
 
 // A save file's text as the game wrote it, unscrambled; empty when there is none.
 inline std::string SaveText(const std::string& name) { return Unscrambled("data/save/" + name); }
@@ -61,10 +59,12 @@ class GameTest : public testing::Test {
  protected:
   // The generated levels are copied in (all twelve, or those named); the other data folders are linked.
   void SetUp() override {
-    ASSERT_EQ(RunInTestFolder("mkdir -p data/levels data/save generated_levels && for d in '" TOFFEEDEN_DATA_DIR
-                              "'/*; do case \"$d\" in */levels|*/save) ;; *) ln -s \"$d\" data/ ;; esac; done && cp '"
-                              TOFFEEDEN_DATA_DIR "'/levels/*.lev generated_levels/"),
-              0);
+    ASSERT_EQ(
+        RunInTestFolder(
+            "mkdir -p data/levels data/save generated_levels && for d in '" TOFFEEDEN_DATA_DIR
+            "'/*; do case \"$d\" in */levels|*/save) ;; *) ln -s \"$d\" data/ ;; esac; done && cp '" TOFFEEDEN_DATA_DIR
+            "'/levels/*.lev generated_levels/"),
+        0);
     platform::UseVirtualClock(0, 1234567);
     InitObjectTypes();
     GetGraph()->SetUtil(GetUtil());

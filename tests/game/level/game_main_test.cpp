@@ -4,8 +4,8 @@
 
 #include <csignal>
 #include <cstdlib>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "base/framework/util_impl.h"
@@ -281,7 +281,8 @@ TEST_F(GameTest, AStepWithoutTheServiceItNeedsEndsTheProgramWithTheAssertion) {
         << c.what;
     EXPECT_NE(ReadTestFile("test.log").find("assert msg: '" + c.text + "' file - base\\qv\\game\\game_main  line - "),
               std::string::npos)
-        << c.what << "\n" << ReadTestFile("test.log");
+        << c.what << "\n"
+        << ReadTestFile("test.log");
   }
 }
 

@@ -40,7 +40,9 @@ class InfoPanel : public MonsterPlay {
   }
   static bool Red(uint16_t pixel) { return (pixel >> 11) > 8 && ((pixel >> 5) & 63) == 0 && (pixel & 31) == 0; }
   // The glyph cell of the n-th character of a field.
-  std::vector<uint16_t> Cell(int fieldX, int fieldY, int n) { return Pixels(fieldX + n * digit, fieldY, digit, height); }
+  std::vector<uint16_t> Cell(int fieldX, int fieldY, int n) {
+    return Pixels(fieldX + n * digit, fieldY, digit, height);
+  }
 
   Surface* panel = nullptr;
   int digit = 0;

@@ -83,7 +83,8 @@ TEST_F(GameTest, BlocksAreAppliedInFileOrderAndTheHeroIsMadeLast) {
          EXPECT_EQ(g->world_width, 640);
          EXPECT_EQ(g->world_height, 14 * 32);
        }},
-      {"land blocks are kept in order", Block("land", "char=X\ntype=free\n") + Block("land", "char=X\ntype=impassable\n"),
+      {"land blocks are kept in order",
+       Block("land", "char=X\ntype=free\n") + Block("land", "char=X\ntype=impassable\n"),
        [](GameImpl* g) {
          ASSERT_EQ(g->land_blocks.Size(), 2u);
          EXPECT_EQ(g->platform->LandTypeOf(TileCodeOf('X')), TILE_IMPASSABLE);
@@ -124,13 +125,16 @@ TEST_F(GameTest, ALevelThatCannotBePlayedIsRefusedAndNeverReplacesTheAutoSave) {
       {"a world outside the data folder", "[\n../../etc\n\n" + level.substr(level.find('{'))},
       {"a world with a drive", "[\nc:\\windows\n\n" + level.substr(level.find('{'))},
       {"a map too wide", blocks + "#\n" + std::string(4097, 'X') + "\n#\n]\n"},
-      {"a map too tall", blocks + "#\n" + [] {
-         std::string rows;
-         for (int i = 0; i < 4097; ++i) rows += "X\n";
-         return rows;
-       }() + "#\n]\n"},
+      {"a map too tall", blocks + "#\n" +
+                             [] {
+                               std::string rows;
+                               for (int i = 0; i < 4097; ++i) rows += "X\n";
+                               return rows;
+                             }() +
+                             "#\n]\n"},
   };
-  for (size_t cut = 0; cut < level.size(); cut += 10) texts.push_back({"cut at " + std::to_string(cut), level.substr(0, cut)});
+  for (size_t cut = 0; cut < level.size(); cut += 10)
+    texts.push_back({"cut at " + std::to_string(cut), level.substr(0, cut)});
 
   for (const auto& [why, text] : texts) {
     game->EndGame();
@@ -189,9 +193,7 @@ TEST_F(GameTest, OversizedLevelAndSaveTextsAndMapsOfTooManyCellsAreRefused) {
     game->EndGame();
     WriteTestFile("data/levels/01.lev", c.text);
     EXPECT_EQ(game->NewGame(), c.loads) << c.what;
-    if (!c.loads) {
-      EXPECT_EQ(game->state, GS_GAME_OVER_START) << c.what;
-    }
+    if (!c.loads) { EXPECT_EQ(game->state, GS_GAME_OVER_START) << c.what; }
   }
   // The exact bound on the area, which no level played comes near.
   EXPECT_TRUE(IsPlayableLevel(PropertyFile(MiniString((blocks + "#\n" + map(512, 512) + "#\n]\n").c_str()))));

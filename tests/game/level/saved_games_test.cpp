@@ -12,8 +12,9 @@ std::string SaveOf(const std::string& levelText, int level) {
   header.resize(127, ' ');
   header += "\n";
   size_t blocks = levelText.find('{');
-  return header + levelText.substr(0, blocks) + "{\nsave_parameters\nname=test\nversion=1\nlevel=" +
-         std::to_string(level) + "\nscore=100\nhero_type=1\n}\n" + levelText.substr(blocks);
+  return header + levelText.substr(0, blocks) +
+         "{\nsave_parameters\nname=test\nversion=1\nlevel=" + std::to_string(level) + "\nscore=100\nhero_type=1\n}\n" +
+         levelText.substr(blocks);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -39,8 +40,8 @@ void AllowMonsterSteps(std::string* first, const std::string& second, float step
     if (a[i] == "go_type=2") monster = true;
     // Popups drift and labels count down their time in every step.
     if (a[i] == "go_type=9" || a[i] == "go_type=10") effect = true;
-    if (effect && a[i] != b[i] && (a[i].rfind("x=", 0) == 0 || a[i].rfind("y=", 0) == 0 ||
-                                   a[i].rfind("life_time=", 0) == 0)) {
+    if (effect && a[i] != b[i] &&
+        (a[i].rfind("x=", 0) == 0 || a[i].rfind("y=", 0) == 0 || a[i].rfind("life_time=", 0) == 0)) {
       a[i] = b[i];
       continue;
     }
@@ -125,8 +126,8 @@ TEST_F(SavedGames, TheNameIsReadIntoAnyBufferAndAlwaysTerminated) {
   struct Case {
     uint32_t length;
     const char* name;
-  } cases[] = {{260, "named slot"}, {32, "named slot"}, {11, "named slot"}, {10, "named slo"}, {6, "named"},
-               {2, "n"},            {1, ""}};
+  } cases[] = {
+      {260, "named slot"}, {32, "named slot"}, {11, "named slot"}, {10, "named slo"}, {6, "named"}, {2, "n"}, {1, ""}};
   for (const Case& c : cases) {
     // Exactly the size asked for, so that the address checker sees any byte written past it.
     std::vector<char>* buffer = new std::vector<char>(c.length, 'z');
@@ -191,7 +192,8 @@ TEST_F(SavedGames, ASlotThatIsNotAPlayableSaveIsRefusedAndTheGameGoesOnAsItWas) 
       {"world with a separator", SaveOf("[\ninsect\\..\\..\n\n" + level.substr(level.find('{')), 0)},
       {"map too wide", SaveOf(level.substr(0, level.find('#')) + "#\n" + std::string(5000, 'X') + "\n#\n]\n", 0)},
   };
-  for (size_t cut = 0; cut < good.size(); cut += 10) slots.push_back({"cut at " + std::to_string(cut), good.substr(0, cut)});
+  for (size_t cut = 0; cut < good.size(); cut += 10)
+    slots.push_back({"cut at " + std::to_string(cut), good.substr(0, cut)});
 
   ASSERT_TRUE(game->NewGame());
   ASSERT_TRUE(PlayFrom());
@@ -199,8 +201,8 @@ TEST_F(SavedGames, ASlotThatIsNotAPlayableSaveIsRefusedAndTheGameGoesOnAsItWas) 
   for (const auto& [why, text] : slots) {
     WriteSave("5.sav", text);
     Snapshot before = Take();
-    const std::string refusal = "##QV GameImpl::LoadGame NOT LOAD LEVEL, the save's level is refused = " +
-                                SavePath("5.sav") + "\n";
+    const std::string refusal =
+        "##QV GameImpl::LoadGame NOT LOAD LEVEL, the save's level is refused = " + SavePath("5.sav") + "\n";
     const size_t refusalsBefore = Occurrences(ReadTestFile("test.log"), refusal);
     if (!game->LoadGame(SavePath("5.sav").c_str())) {
       ExpectUntouched(before, why);

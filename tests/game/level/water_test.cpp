@@ -176,7 +176,7 @@ TEST_F(Water, HeightsAndSpeedsFromTheFileAreHeldToWhatTheLevelCanHold) {
     const char* water;
     float height;  // as read, the level being 448 pixels high
   } cases[] = {
-      {"height=1e10\n", 448},          {"height=1e30\n", 448},           {"height=-1e30\n", 0},
+      {"height=1e10\n", 448},           {"height=1e30\n", 448},          {"height=-1e30\n", 0},
       {"height=64\nspeed=-1e30\n", 64}, {"height=64\nspeed=1e30\n", 64}, {"height=448.5\n", 448},
   };
   for (const auto& c : cases) {

@@ -102,8 +102,8 @@ TEST_F(BossPlay, EachBossLevelIsFoughtBarByBarToItsVictoryPicture) {
     Frames(3);
     bool completed = false;
     for (const std::string& command : Commands().sent)
-      completed |= command == "start_level_complete(" + std::string(GetDataPath().CStr()) + level.world +
-                                  "\\boss_victory)";
+      completed |=
+          command == "start_level_complete(" + std::string(GetDataPath().CStr()) + level.world + "\\boss_victory)";
     EXPECT_TRUE(completed) << "the level completes with its world's victory picture";
     game->EndGame();
   }

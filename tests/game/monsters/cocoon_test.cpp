@@ -21,8 +21,7 @@ class CocoonPlay : public MonsterPlay {
   float WakeAndOpen(MonsterCoconGen* cocoon) {
     TheHero()->x = cocoon->x + 200;
     float t = 0;
-    for (int i = 0; i < 2000 && (cocoon->status != COCON_OPEN || cocoon->open_timer > 0); ++i, t += kStep)
-      Frame(kStep);
+    for (int i = 0; i < 2000 && (cocoon->status != COCON_OPEN || cocoon->open_timer > 0); ++i, t += kStep) Frame(kStep);
     return t;
   }
   bool Exists(GameObject* object) {

@@ -36,7 +36,9 @@ class NotingSprite : public RefCountImpl<Sprite> {
   NotingSprite(Sprite* inner, std::string name, DrawLog* log) : inner(inner), name(std::move(name)), log(log) {}
   ~NotingSprite() override { inner->Release(); }
 
-  bool Draw(int32_t x, int32_t y, uint32_t frame) override { return Noted(DrawKind::kPlain, frame, inner->Draw(x, y, frame)); }
+  bool Draw(int32_t x, int32_t y, uint32_t frame) override {
+    return Noted(DrawKind::kPlain, frame, inner->Draw(x, y, frame));
+  }
   bool DrawGray(int32_t x, int32_t y, uint32_t frame) override {
     return Noted(DrawKind::kGray, frame, inner->DrawGray(x, y, frame));
   }

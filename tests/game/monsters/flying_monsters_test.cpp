@@ -32,7 +32,12 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
   // and drawn) but out of its reach.
 
   const TypeLine lines[] = {
-      {"monster_flight", "insect", Block("monster_flight", 12, 6, "dir=left\nspeed=3\n"), {}, 50, CalmHomeLeft,
+      {"monster_flight",
+       "insect",
+       Block("monster_flight", 12, 6, "dir=left\nspeed=3\n"),
+       {},
+       50,
+       CalmHomeLeft,
        [](Monster* m, const Seen&) {
          auto* f = static_cast<MonsterFlight*>(m);
          EXPECT_EQ(m->sheet_name, "bee");
@@ -41,24 +46,42 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_EQ(f->v_dir, 4);
          EXPECT_EQ(m->status, MONSTER_WALK);
        }},
-      {"bee", "insect", Block("bee", 12, 6, "dir=left\n"), {}, 50, CalmHomeLeft,
+      {"bee",
+       "insect",
+       Block("bee", 12, 6, "dir=left\n"),
+       {},
+       50,
+       CalmHomeLeft,
        [](Monster* m, const Seen&) {
          EXPECT_NEAR(m->x, 384 - 100, 2);
          EXPECT_NE(m->idle_sound.handle, 0u);
        }},
-      {"monster_bird", "insect", Block("monster_bird", 13, 6, "dir=left\n"), {{9, 6, '{'}, {9, 7, '{'}, {9, 8, '{'}},
-       50, CalmHomeLeft,
+      {"monster_bird",
+       "insect",
+       Block("monster_bird", 13, 6, "dir=left\n"),
+       {{9, 6, '{'}, {9, 7, '{'}, {9, 8, '{'}},
+       50,
+       CalmHomeLeft,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->dir, 2) << "turned at the wall";
          EXPECT_GT(m->x, 340);
        }},
-      {"bird", "insect", Block("bird", 12, 3, "dir=left\nv_dir=up\n"), {}, 40, CalmHomeLeft,
+      {"bird",
+       "insect",
+       Block("bird", 12, 3, "dir=left\nv_dir=up\n"),
+       {},
+       40,
+       CalmHomeLeft,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(static_cast<MonsterFlight*>(m)->v_dir, 4) << "flying up until the top turned it";
          EXPECT_GT(m->y, 28) << "at y < 32";
          EXPECT_LT(m->y, 50) << "and down from there";
        }},
-      {"bee", "insect", Block("bee", 12, 4, "dir=left\n"), {}, 10,
+      {"bee",
+       "insect",
+       Block("bee", 12, 4, "dir=left\n"),
+       {},
+       10,
        [](Monster* m) {
          CalmHomeLeft(m);
          static_cast<MonsterFlight*>(m)->v_timer = 14.9f;
@@ -67,7 +90,11 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_EQ(static_cast<MonsterFlight*>(m)->v_dir, 3) << "15 s of flying down, then up";
          EXPECT_EQ(static_cast<MonsterFlight*>(m)->v_timer, 0);
        }},
-      {"gull", "piratic", Block("gull", 12, 6, "dir=left\n"), {}, 40,
+      {"gull",
+       "piratic",
+       Block("gull", 12, 6, "dir=left\n"),
+       {},
+       40,
        [](Monster* m) {
          m->aggressive = true;
          m->aggression_timer = 1000;
@@ -78,7 +105,11 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_GT(m->x, 384);
          EXPECT_EQ(m->sheet_name, "gull");
        }},
-      {"monster_bug", "insect", Block("monster_bug", 12, 6, "dir=left\n"), {}, 120,
+      {"monster_bug",
+       "insect",
+       Block("monster_bug", 12, 6, "dir=left\n"),
+       {},
+       120,
        [](Monster* m) { static_cast<MonsterBug*>(m)->mode_timer = 0.05f; },
        [](Monster* m, const Seen&) {
          auto* bug = static_cast<MonsterBug*>(m);
@@ -88,7 +119,12 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_GE(bug->mode_timer, 2.0f) << "walking for 5 to 14 s";
          EXPECT_EQ(m->sprite->GetFrameHeight() * 6, 384u) << "a 4 x 6 sheet";
        }},
-      {"bug", "insect", Block("bug", 12, 6, "dir=left\n"), {}, 50, nullptr,
+      {"bug",
+       "insect",
+       Block("bug", 12, 6, "dir=left\n"),
+       {},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) {
          auto* bug = static_cast<MonsterBug*>(m);
          EXPECT_TRUE(bug->flying);
@@ -96,7 +132,11 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_EQ(m->aggression_timer, 2);
          EXPECT_EQ(m->dir, 2) << "heading for the hero";
        }},
-      {"bomber_scull", "egypt", Block("bomber_scull", 12, 6, "dir=left\n"), {}, 50,
+      {"bomber_scull",
+       "egypt",
+       Block("bomber_scull", 12, 6, "dir=left\n"),
+       {},
+       50,
        [](Monster* m) { static_cast<MonsterBomber*>(m)->bomb_moment = RandomMoment(0.3f, 0); },
        [&](Monster*, const Seen& seen) {
          EXPECT_GE(SeenCount(seen, "scull_bomb"), 2u) << "one bomb in every period";
@@ -104,7 +144,11 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          ASSERT_NE(bomb, nullptr);
          EXPECT_EQ(bomb->bomb_prefix, "scull");
        }},
-      {"bomber_met", "egypt", Block("bomber_met", 12, 6, "dir=left\n"), {}, 50,
+      {"bomber_met",
+       "egypt",
+       Block("bomber_met", 12, 6, "dir=left\n"),
+       {},
+       50,
        [](Monster* m) { static_cast<MonsterBomber*>(m)->bomb_moment = RandomMoment(0.3f, 0); },
        [&](Monster* m, const Seen& seen) {
          EXPECT_EQ(m->sheet_name, "metal");
@@ -114,7 +158,12 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_EQ(bomb->bomb_prefix, "metal");
          EXPECT_GE(util.sounds.CountOf(static_cast<MonsterBomber*>(m)->bomb_sound.handle), 2);
        }},
-      {"parrot", "piratic", Block("parrot", 12, 5, "dir=left\n"), {}, 50, CalmHomeLeft,
+      {"parrot",
+       "piratic",
+       Block("parrot", 12, 5, "dir=left\n"),
+       {},
+       50,
+       CalmHomeLeft,
        [&](Monster* m, const Seen& seen) {
          auto* parrot = static_cast<MonsterParrot*>(m);
          EXPECT_EQ(SeenCount(seen, "barrel"), 1u);
@@ -127,7 +176,11 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_NEAR(m->x, 384 - 100 * m->speed, 3);
          EXPECT_EQ(m->anim_speed, 10 * m->speed);
        }},
-      {"angel", "caramel", Block("angel", 12, 5, "dir=right\n"), {}, 20,
+      {"angel",
+       "caramel",
+       Block("angel", 12, 5, "dir=right\n"),
+       {},
+       20,
        [](Monster* m) {
          CalmHomeLeft(m);
          m->start_x = 2000;
@@ -140,13 +193,23 @@ TEST_F(Flyers, EveryFlyingTypePlaysByItsRulesAndARainbowKillsIt) {
          EXPECT_EQ(milk->x, m->x + 22);
          EXPECT_EQ(milk->y, m->y + 42);
        }},
-      {"barrel", "piratic", Block("barrel", 12, 8), {}, 200, nullptr,
+      {"barrel",
+       "piratic",
+       Block("barrel", 12, 8),
+       {},
+       200,
+       nullptr,
        [&](Monster* m, const Seen& seen) {
          EXPECT_EQ(Count("barrel"), 0) << "fell, exploded and was removed";
          EXPECT_EQ(SeenCount(seen, "barrel"), 1u);
          EXPECT_EQ(static_cast<MonsterBarrel*>(m)->blast_sound.handle, 0u) << "silently";
        }},
-      {"angel_milk", "caramel", Block("angel_milk", 12, 8), {}, 200, nullptr,
+      {"angel_milk",
+       "caramel",
+       Block("angel_milk", 12, 8),
+       {},
+       200,
+       nullptr,
        [&](Monster*, const Seen& seen) {
          EXPECT_EQ(Count("angel_milk"), 0);
          EXPECT_EQ(SeenCount(seen, "angel_milk_drops"), 4u) << "splashed into four drops";
@@ -183,14 +246,14 @@ TEST_F(Flyers, RainbowsStunHoldTurnAndSendDownAFlyerButAFallingOneNeverHarmsIt) 
        MONSTER_WALK, 0, 0, true, false},
       {"growing, 30 px away", [](float, float) { return std::make_pair(30.0f, 0.0f); }, RAINBOW_CREATION, 3,
        MONSTER_KILLED, 0, 0, false, false},
-      {"falling through it", [](float, float) { return std::make_pair(30.0f, 0.0f); }, RAINBOW_DESTROY, 3,
-       MONSTER_WALK, 0, 0, false, false},
-      {"standing around it", [](float, float) { return std::make_pair(30.0f, 10.0f); }, RAINBOW_RUN, 3, MONSTER_WALK,
-       0, 0, true, true},
+      {"falling through it", [](float, float) { return std::make_pair(30.0f, 0.0f); }, RAINBOW_DESTROY, 3, MONSTER_WALK,
+       0, 0, false, false},
+      {"standing around it", [](float, float) { return std::make_pair(30.0f, 10.0f); }, RAINBOW_RUN, 3, MONSTER_WALK, 0,
+       0, true, true},
       {"standing, touched on its left", [](float R, float r) { return std::make_pair(-(R + r - 1), 0.0f); },
        RAINBOW_RUN, 3, MONSTER_WALK, 2, 4, false, false},
-      {"standing, touched from above", [](float R, float r) { return std::make_pair(0.0f, R + r - 1); }, RAINBOW_RUN,
-       4, MONSTER_WALK, 0, 3, false, false},
+      {"standing, touched from above", [](float R, float r) { return std::make_pair(0.0f, R + r - 1); }, RAINBOW_RUN, 4,
+       MONSTER_WALK, 0, 3, false, false},
       {"growing, above it", [](float, float r) { return std::make_pair(0.0f, -(r + 20)); }, RAINBOW_CREATION, 3,
        MONSTER_WALK, 0, 4, false, false},
   };
@@ -333,13 +396,14 @@ namespace {
 
 // The pictures each flyer shows.
 const FacingFrames kPlainFlight = {Cycle("fly", DrawKind::kPlain, {3, 2, 1, 0, 1, 2}),
-                             Cycle("fly", DrawKind::kPlain, {8, 9, 10, 11, 10, 9}),
-                             Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
-const FacingFrames kBomberFlight = {Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3}), Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3}),
-                              Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
+                                   Cycle("fly", DrawKind::kPlain, {8, 9, 10, 11, 10, 9}),
+                                   Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
+const FacingFrames kBomberFlight = {Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3}),
+                                    Cycle("fly", DrawKind::kPlain, {0, 1, 2, 3}),
+                                    Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
 const FacingFrames kCarrierFlight = {Cycle("fly", DrawKind::kAlphaMap, {3, 2, 1, 0, 1, 2}),
-                               Cycle("fly", DrawKind::kAlphaMap, {8, 9, 10, 11, 10, 9}),
-                               Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
+                                     Cycle("fly", DrawKind::kAlphaMap, {8, 9, 10, 11, 10, 9}),
+                                     Cycle("fly", DrawKind::kGray, {4, 5, 6, 7})};
 const FramesByName kFlights = {
     {"monster_flight", kPlainFlight},
     {"bee", kPlainFlight},

@@ -67,8 +67,8 @@ class MonsterPlay : public GameTest {
 
   // The level of one world made of a map and object blocks (the hero's last), played from its first step; the
   // water's keys as "key=value" lines (by default it never comes).
-  void Play(const std::string& world, const std::vector<std::string>& rows, const std::string& blocks,
-            float heroX, float heroY, const std::string& water = "wait_start=100000\n") {
+  void Play(const std::string& world, const std::vector<std::string>& rows, const std::string& blocks, float heroX,
+            float heroY, const std::string& water = "wait_start=100000\n") {
     std::string text = "[\n" + world + "\n{\nlevel_type\ntype=normal\n}\n{\nwater\n" + water + "}\n" + blocks +
                        Block("hero", heroX, heroY) + "#\n";
     for (const std::string& row : rows) text += row + "\n";

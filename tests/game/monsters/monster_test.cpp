@@ -44,7 +44,7 @@ TEST_F(MonsterPlay, TheBaseTimelineOfHitsDeathClampAndStun) {
 
   struct Row {
     const char* what;
-    int frames;                      // frames to play after the action
+    int frames;                       // frames to play after the action
     std::function<void(int)> action;  // run before the frames
     int life, status, kills;          // -1: not checked
     std::function<void()> check;
@@ -59,8 +59,7 @@ TEST_F(MonsterPlay, TheBaseTimelineOfHitsDeathClampAndStun) {
        [&] { EXPECT_GT(target->immunity_timer, 0.45f); }},
       {"a second growing rainbow 0.2 s later changes nothing", 10, none, 1, MONSTER_WALK, 1, nullptr},
       {"", 1, growing, 1, MONSTER_WALK, 1, nullptr},
-      {"a third after the immunity: the death arc starts, the kill is credited", 20, none, 1, MONSTER_WALK, 1,
-       nullptr},
+      {"a third after the immunity: the death arc starts, the kill is credited", 20, none, 1, MONSTER_WALK, 1, nullptr},
       {"", 1, growing, 0, MONSTER_KILLED, 2, [&] { diedX = target->death_x; }},
       {"the arc at t = 0.5 s: 160 above and 50 to the side of where it died", 24, none, 0, MONSTER_KILLED, 2,
        [&] {
@@ -118,8 +117,8 @@ TEST_F(MonsterPlay, RainbowsNearTheCentreAboveOrFallingActByTheirRules) {
       {"falling, its centre below the monster's: nothing", 20, 10, RAINBOW_DESTROY, MONSTER_WALK, false, 0,
        RAINBOW_DESTROY},
       {"spent: nothing", 20, -40, RAINBOW_SPENT, MONSTER_WALK, false, 0, RAINBOW_SPENT},
-      {"standing, touching from outside on the right: turned left and stunned", 100, 0, RAINBOW_RUN, MONSTER_WALK,
-       true, 0, RAINBOW_RUN},
+      {"standing, touching from outside on the right: turned left and stunned", 100, 0, RAINBOW_RUN, MONSTER_WALK, true,
+       0, RAINBOW_RUN},
   };
   Play("insect", OpenMap(24, 14), "", 2, 12);
   Hero* hero = TheHero();
@@ -148,8 +147,7 @@ TEST_F(MonsterPlay, RainbowsNearTheCentreAboveOrFallingActByTheirRules) {
 
 TEST_F(MonsterPlay, TheIdleSoundPlaysOncePerPeriodAfterSixSecondsAndOnlyInView) {
   // The far monster is awake (within 800 pixels of the hero) but beyond the view grown by 200 pixels.
-  Play("insect", OpenMap(40, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 29, 12, "speed=0\n"), 7,
-       12);
+  Play("insect", OpenMap(40, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 29, 12, "speed=0\n"), 7, 12);
   Monster* inView = Find("monster", 0);
   Monster* outside = Find("monster", 1);
   ASSERT_TRUE(inView && outside);
@@ -182,8 +180,7 @@ TEST_F(MonsterPlay, TheIdleSoundPlaysOncePerPeriodAfterSixSecondsAndOnlyInView) 
 }
 
 TEST_F(MonsterPlay, FallingOutSinksFadesAndEndsDeadMonstersRefuseIt) {
-  Play("insect", OpenMap(24, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 18, 12, "speed=0\n"), 3,
-       12);
+  Play("insect", OpenMap(24, 14), Block("monster", 14, 12, "speed=0\n") + Block("monster", 18, 12, "speed=0\n"), 3, 12);
   Monster* sinking = Find("monster", 0);
   Monster* killed = Find("monster", 1);
   ASSERT_TRUE(sinking && killed);

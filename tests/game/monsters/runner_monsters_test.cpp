@@ -28,7 +28,12 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
   // A 40 x 14 level; the hero stands at tile 20 (640, 384), the runners near tile 12 are in view.
 
   const TypeLine lines[] = {
-      {"golem", "egypt", Block("golem", 12, 12, "dir=left\nlife=5\n"), {}, 50, Calm,
+      {"golem",
+       "egypt",
+       Block("golem", 12, 12, "dir=left\nlife=5\n"),
+       {},
+       50,
+       Calm,
        [](Monster* m, const Seen&) {
          EXPECT_NEAR(m->x, 384 - 100, 2) << "a walker's 100 pixels a second";
          EXPECT_EQ(m->y, kGround);
@@ -38,12 +43,21 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
          EXPECT_NE(static_cast<MonsterRunner*>(m)->run2, nullptr);
          EXPECT_NE(static_cast<MonsterRunner*>(m)->death_sheet, nullptr);
        }},
-      {"golem", "egypt", Block("golem", 13, 12, "dir=left\n"), {{9, 12, '{'}}, 50, Calm,
+      {"golem",
+       "egypt",
+       Block("golem", 13, 12, "dir=left\n"),
+       {{9, 12, '{'}},
+       50,
+       Calm,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->dir, 2) << "turned at the wall";
          EXPECT_GT(m->x, 340);
        }},
-      {"golem", "egypt", Block("golem", 16, 12, "dir=left\n"), {}, 20,
+      {"golem",
+       "egypt",
+       Block("golem", 16, 12, "dir=left\n"),
+       {},
+       20,
        [](Monster* m) {
          m->aggressive = true;
          m->aggression_timer = 1000;
@@ -52,7 +66,12 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
          EXPECT_EQ(m->dir, 2) << "heads for the hero";
          EXPECT_GT(m->x, 512);
        }},
-      {"seaman", "piratic", Block("seaman", 12, 12, "dir=left\n"), {}, 50, Calm,
+      {"seaman",
+       "piratic",
+       Block("seaman", 12, 12, "dir=left\n"),
+       {},
+       50,
+       Calm,
        [](Monster* m, const Seen&) {
          auto* worm = static_cast<MonsterSeaworm*>(m);
          EXPECT_EQ(m->sheet_name, "seaworm_run1");
@@ -60,7 +79,11 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
          EXPECT_FALSE(worm->IsTranslucent()) << "one from a level is never see-through";
          EXPECT_NEAR(m->x, 384 - 100, 2);
        }},
-      {"monkey", "piratic", Block("monkey", 12, 12, "dir=left\n"), {}, 50,
+      {"monkey",
+       "piratic",
+       Block("monkey", 12, 12, "dir=left\n"),
+       {},
+       50,
        [](Monster* m) {
          Calm(m);
          static_cast<MonsterShootingRunner*>(m)->shot_moment = RandomMoment(0.3f, 0);
@@ -76,7 +99,11 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
          EXPECT_EQ(size_t(util.sounds.CountOf(static_cast<MonsterShootingRunner*>(m)->shot_sound.handle)), shots)
              << "each heard in view";
        }},
-      {"mummy", "egypt", Block("mummy", 12, 12, "dir=right\n"), {}, 50,
+      {"mummy",
+       "egypt",
+       Block("mummy", 12, 12, "dir=right\n"),
+       {},
+       50,
        [](Monster* m) {
          Calm(m);
          m->start_x = 2000;
@@ -90,7 +117,12 @@ TEST_F(Runners, EveryRunnerTypeRunsByItsRulesAndTwoRainbowHitsKillIt) {
          EXPECT_GT(ball->x, m->x);
          EXPECT_GE(util.sounds.CountOf(static_cast<MonsterShootingRunner*>(m)->shot_sound.handle), 2);
        }},
-      {"caramel", "caramel", Block("caramel", 12, 12, "dir=left\n"), {}, 50, Calm,
+      {"caramel",
+       "caramel",
+       Block("caramel", 12, 12, "dir=left\n"),
+       {},
+       50,
+       Calm,
        [](Monster* m, const Seen&) {
          auto* caramel = static_cast<MonsterCaramel*>(m);
          for (Sprite* sheet : caramel->run_sheets) EXPECT_NE(sheet, nullptr);
@@ -236,16 +268,42 @@ DrawLog Sheets(std::initializer_list<std::pair<const char*, uint32_t>> frames) {
   for (const auto& [sheet, frame] : frames) log.push_back({sheet, DrawKind::kPlain, frame});
   return log;
 }
-const DrawLog kRunnerLeft = Sheets({{"run1", 0}, {"run1", 1}, {"run1", 2}, {"run1", 3},
-                                    {"run2", 0}, {"run2", 1}, {"run2", 2}, {"run2", 3}});
-const DrawLog kRunnerRight = Sheets({{"run2", 6}, {"run2", 7}, {"run2", 4}, {"run2", 5},
-                                     {"run1", 6}, {"run1", 7}, {"run1", 4}, {"run1", 5}});
-const DrawLog kCaramelLeft = Sheets({{"run1", 0}, {"run1", 1}, {"run1", 2}, {"run1", 3}, {"run2", 0}, {"run2", 1},
-                                     {"run2", 2}, {"run2", 3}, {"run3", 0}, {"run3", 1}, {"run3", 2}, {"run3", 3},
-                                     {"run4", 0}, {"run4", 1}, {"run4", 2}, {"run4", 3}});
-const DrawLog kCaramelRight = Sheets({{"run4", 6}, {"run4", 7}, {"run4", 4}, {"run4", 5}, {"run3", 6}, {"run3", 7},
-                                      {"run3", 4}, {"run3", 5}, {"run2", 6}, {"run2", 7}, {"run2", 4}, {"run2", 5},
-                                      {"run1", 6}, {"run1", 7}, {"run1", 4}, {"run1", 5}});
+const DrawLog kRunnerLeft =
+    Sheets({{"run1", 0}, {"run1", 1}, {"run1", 2}, {"run1", 3}, {"run2", 0}, {"run2", 1}, {"run2", 2}, {"run2", 3}});
+const DrawLog kRunnerRight =
+    Sheets({{"run2", 6}, {"run2", 7}, {"run2", 4}, {"run2", 5}, {"run1", 6}, {"run1", 7}, {"run1", 4}, {"run1", 5}});
+const DrawLog kCaramelLeft = Sheets({{"run1", 0},
+                                     {"run1", 1},
+                                     {"run1", 2},
+                                     {"run1", 3},
+                                     {"run2", 0},
+                                     {"run2", 1},
+                                     {"run2", 2},
+                                     {"run2", 3},
+                                     {"run3", 0},
+                                     {"run3", 1},
+                                     {"run3", 2},
+                                     {"run3", 3},
+                                     {"run4", 0},
+                                     {"run4", 1},
+                                     {"run4", 2},
+                                     {"run4", 3}});
+const DrawLog kCaramelRight = Sheets({{"run4", 6},
+                                      {"run4", 7},
+                                      {"run4", 4},
+                                      {"run4", 5},
+                                      {"run3", 6},
+                                      {"run3", 7},
+                                      {"run3", 4},
+                                      {"run3", 5},
+                                      {"run2", 6},
+                                      {"run2", 7},
+                                      {"run2", 4},
+                                      {"run2", 5},
+                                      {"run1", 6},
+                                      {"run1", 7},
+                                      {"run1", 4},
+                                      {"run1", 5}});
 
 }  // namespace
 

@@ -54,75 +54,139 @@ TEST_F(MonsterTypes, EveryWalkingAndShootingTypePlaysByItsRules) {
   auto calmAtOnce = [](Monster* m) { m->aggression_timer = 0.01f; };  // the mood flips in the first step
   int lifeBefore = 0;
   const Line lines[] = {
-      {"monster", "insect", Block("monster", 12, 12, "dir=left\n"), {}, 50, nullptr,
+      {"monster",
+       "insect",
+       Block("monster", 12, 12, "dir=left\n"),
+       {},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->sheet_name, "cpillar");
          EXPECT_FLOAT_EQ(m->x, 384 - 50 * 2) << "100 pixels a second (the loader's step only decides to walk)";
        }},
-      {"evil_cpillar", "insect", Block("evil_cpillar", 12, 12, "dir=left\n"), {}, 50, calmAtOnce,
+      {"evil_cpillar",
+       "insect",
+       Block("evil_cpillar", 12, 12, "dir=left\n"),
+       {},
+       50,
+       calmAtOnce,
        [](Monster* m, const Seen&) {
          EXPECT_TRUE(m->aggressive);
          EXPECT_EQ(m->dir, 2) << "turned to the hero";
          EXPECT_GT(m->x, 384);
        }},
-      {"cpillar", "insect", Block("cpillar", 12, 12, "dir=left\n"), {}, 50, calmAtOnce,
+      {"cpillar",
+       "insect",
+       Block("cpillar", 12, 12, "dir=left\n"),
+       {},
+       50,
+       calmAtOnce,
        [](Monster* m, const Seen&) {
          EXPECT_FALSE(m->aggressive);
          EXPECT_EQ(m->dir, 1);
          EXPECT_FLOAT_EQ(m->x, 384 - 50 * 2);
        }},
-      {"scarab", "egypt", Block("scarab", 13, 12, "dir=left\n"), {{9, 12, '{'}}, 50, nullptr,
+      {"scarab",
+       "egypt",
+       Block("scarab", 13, 12, "dir=left\n"),
+       {{9, 12, '{'}},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->dir, 2) << "turned at the wall";
          EXPECT_GT(m->x, 340);
        }},
-      {"amoeba", "egypt", Block("amoeba", 13, 12, "dir=left\n"), {{7, 13, '.'}, {8, 13, '.'}, {9, 13, '.'}}, 60,
+      {"amoeba",
+       "egypt",
+       Block("amoeba", 13, 12, "dir=left\n"),
+       {{7, 13, '.'}, {8, 13, '.'}, {9, 13, '.'}},
+       60,
        nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->dir, 2) << "a calm walker turns back at an edge";
          EXPECT_EQ(m->y, kGround);
          EXPECT_GE(m->x, 318);
        }},
-      {"mouse", "piratic", Block("mouse", 12, 12, "dir=left\n"), {}, 50, nullptr,
+      {"mouse",
+       "piratic",
+       Block("mouse", 12, 12, "dir=left\n"),
+       {},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->dir, 2) << "a mouse starts to the right whatever its block says";
          EXPECT_FLOAT_EQ(m->x, 384 + 50 * 2);
          EXPECT_EQ(m->anim_speed, 20);
        }},
-      {"mm", "caramel", Block("mm", 12, 12, "dir=left\n"), {}, 50, calmAtOnce,
+      {"mm",
+       "caramel",
+       Block("mm", 12, 12, "dir=left\n"),
+       {},
+       50,
+       calmAtOnce,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->dir, 2);
          EXPECT_FLOAT_EQ(m->x, 384 + 50 * 2);
          EXPECT_FALSE(m->aggressive);
          EXPECT_NE(static_cast<MonsterMm*>(m)->death_sprite, nullptr);
        }},
-      {"gum", "caramel", Block("gum", 12, 12, "dir=left\nspeed=2\n"), {}, 50, calmAtOnce,
+      {"gum",
+       "caramel",
+       Block("gum", 12, 12, "dir=left\nspeed=2\n"),
+       {},
+       50,
+       calmAtOnce,
        [](Monster* m, const Seen&) {
          EXPECT_FLOAT_EQ(m->x, 384 - 50 * 4);
          EXPECT_FALSE(m->aggressive);
        }},
-      {"spider", "insect", Block("spider", 20, 12, "dir=left\nspeed=5\n"), {}, 50, nullptr,
+      {"spider",
+       "insect",
+       Block("spider", 20, 12, "dir=left\nspeed=5\n"),
+       {},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->speed, 2) << "a spider's speed is its own";
          EXPECT_FLOAT_EQ(m->x, 640 - 50 * 4);
        }},
-      {"monster_spider", "insect", Block("monster_spider", 20, 12, "dir=left\n"), {}, 115, nullptr,
+      {"monster_spider",
+       "insect",
+       Block("monster_spider", 20, 12, "dir=left\n"),
+       {},
+       115,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->status, MONSTER_JUMP) << "2 s of walking, then a jump";
          EXPECT_LT(m->y, kGround - 30);
        }},
-      {"bear", "caramel", Block("bear", 20, 12, "dir=left\n"), {}, 50, nullptr,
+      {"bear",
+       "caramel",
+       Block("bear", 20, 12, "dir=left\n"),
+       {},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_EQ(m->sheet_name, "bear");
          EXPECT_FLOAT_EQ(m->x, 640 - 50 * 4);
        }},
-      {"fort", "piratic", Block("fort", 12, 11), {}, 170, nullptr,
+      {"fort",
+       "piratic",
+       Block("fort", 12, 11),
+       {},
+       170,
+       nullptr,
        [&](Monster* m, const Seen& seen) {
          EXPECT_GE(SeenCount(seen, "dynamite"), 1u) << "one in every 3 s";
          EXPECT_LE(SeenCount(seen, "dynamite"), 2u);
          EXPECT_EQ(m->x, 384) << "a fort stands";
        }},
-      {"gun", "piratic", Block("gun", 12, 12), {{8, 12, '{'}, {16, 12, '{'}}, 700, nullptr,
+      {"gun",
+       "piratic",
+       Block("gun", 12, 12),
+       {{8, 12, '{'}, {16, 12, '{'}},
+       700,
+       nullptr,
        [&](Monster* m, const Seen& seen) {
          EXPECT_GE(SeenCount(seen, "gun_kernel"), 1u) << "one kernel in each 8 to 12 s";
          EXPECT_LE(SeenCount(seen, "gun_kernel"), 2u);
@@ -130,43 +194,103 @@ TEST_F(MonsterTypes, EveryWalkingAndShootingTypePlaysByItsRules) {
          EXPECT_GT(m->x, 8 * 32);
          EXPECT_LT(m->x, 16 * 32) << "paced between its walls";
        }},
-      {"dynamite", "piratic", Block("dynamite", 12, 9), {}, 250, nullptr,
+      {"dynamite",
+       "piratic",
+       Block("dynamite", 12, 9),
+       {},
+       250,
+       nullptr,
        [&](Monster*, const Seen& seen) {
          EXPECT_EQ(SeenCount(seen, "dynamite_splinters"), 4u);
          EXPECT_EQ(Count("dynamite"), 0);
        }},
-      {"gun_kernel", "piratic", Block("gun_kernel", 12, 9), {}, 250, nullptr,
+      {"gun_kernel",
+       "piratic",
+       Block("gun_kernel", 12, 9),
+       {},
+       250,
+       nullptr,
        [&](Monster*, const Seen& seen) {
          EXPECT_EQ(SeenCount(seen, "gun_kernel_splinters"), 4u);
          EXPECT_EQ(SeenCount(seen, "dynamite_splinters"), 0u);
          EXPECT_EQ(Count("gun_kernel"), 0);
        }},
-      {"dynamite_splinters", "piratic", Block("dynamite_splinters", 12, 9), {}, 150, nullptr,
+      {"dynamite_splinters",
+       "piratic",
+       Block("dynamite_splinters", 12, 9),
+       {},
+       150,
+       nullptr,
        [&](Monster*, const Seen&) { EXPECT_EQ(Count("dynamite_splinters"), 0) << "ended and faded"; }},
-      {"gun_kernel_splinters", "piratic", Block("gun_kernel_splinters", 12, 9), {}, 150, nullptr,
+      {"gun_kernel_splinters",
+       "piratic",
+       Block("gun_kernel_splinters", 12, 9),
+       {},
+       150,
+       nullptr,
        [&](Monster*, const Seen&) { EXPECT_EQ(Count("gun_kernel_splinters"), 0); }},
-      {"fierball_splinters", "egypt", Block("fierball_splinters", 12, 9), {}, 150, nullptr,
+      {"fierball_splinters",
+       "egypt",
+       Block("fierball_splinters", 12, 9),
+       {},
+       150,
+       nullptr,
        [&](Monster*, const Seen&) { EXPECT_EQ(Count("fierball_splinters"), 0); }},
-      {"scull_bomb_splinters", "egypt", Block("scull_bomb_splinters", 12, 9), {}, 150, nullptr,
+      {"scull_bomb_splinters",
+       "egypt",
+       Block("scull_bomb_splinters", 12, 9),
+       {},
+       150,
+       nullptr,
        [&](Monster*, const Seen&) { EXPECT_EQ(Count("scull_bomb_splinters"), 0); }},
-      {"angel_milk_drops", "caramel", Block("angel_milk_drops", 12, 9), {}, 150, nullptr,
+      {"angel_milk_drops",
+       "caramel",
+       Block("angel_milk_drops", 12, 9),
+       {},
+       150,
+       nullptr,
        [&](Monster*, const Seen&) { EXPECT_EQ(Count("angel_milk_drops"), 0); }},
-      {"horizontal_shot", "piratic", Block("horizontal_shot", 12, 12, "dir=left\n"), {{8, 12, '{'}}, 100, nullptr,
+      {"horizontal_shot",
+       "piratic",
+       Block("horizontal_shot", 12, 12, "dir=left\n"),
+       {{8, 12, '{'}},
+       100,
+       nullptr,
        [](Monster* m, const Seen&) {
          EXPECT_FLOAT_EQ(m->x, 384 - 1 - 100 * 2) << "straight through the wall (1 pixel in the loader's step)";
        }},
-      {"fierball", "egypt", Block("fierball", 10, 12, "dir=left\n"), {}, 140, nullptr,
+      {"fierball",
+       "egypt",
+       Block("fierball", 10, 12, "dir=left\n"),
+       {},
+       140,
+       nullptr,
        [&](Monster*, const Seen& seen) {
-         EXPECT_EQ(SeenCount(seen, "fierball_splinters"), 6u) << "at a random moment or 64 pixels from the side: six splinters";
+         EXPECT_EQ(SeenCount(seen, "fierball_splinters"), 6u)
+             << "at a random moment or 64 pixels from the side: six splinters";
        }},
-      {"caramel_head", "caramel", Block("caramel_head", 12, 12, "dir=left\n"), {}, 50, nullptr,
+      {"caramel_head",
+       "caramel",
+       Block("caramel_head", 12, 12, "dir=left\n"),
+       {},
+       50,
+       nullptr,
        [](Monster* m, const Seen&) { EXPECT_FLOAT_EQ(m->x, 384 - 1 - 50 * 2); }},
-      {"scull_bomb", "egypt", Block("scull_bomb", 12, 12), {}, 160, nullptr,
+      {"scull_bomb",
+       "egypt",
+       Block("scull_bomb", 12, 12),
+       {},
+       160,
+       nullptr,
        [&](Monster*, const Seen& seen) {
          EXPECT_EQ(SeenCount(seen, "scull_bomb_splinters"), 8u) << "after a fuse of 1 to 3 s";
          EXPECT_EQ(Count("scull_bomb"), 0);
        }},
-      {"horizontal_shot", "piratic", Block("horizontal_shot", 37, 12, "dir=left\n"), {}, 30,
+      {"horizontal_shot",
+       "piratic",
+       Block("horizontal_shot", 37, 12, "dir=left\n"),
+       {},
+       30,
        [&](Monster*) { lifeBefore = int(game->hero_params->life); },
        [&](Monster*, const Seen&) {
          EXPECT_EQ(int(game->hero_params->life), lifeBefore - 1) << "a missile costs the hero a life";
@@ -219,10 +343,10 @@ namespace {
 
 // The pictures each walker shows.
 const DrawKind kPlain = DrawKind::kPlain, kGray = DrawKind::kGray, kAlphaMap = DrawKind::kAlphaMap;
-const FacingFrames kBaseWalk = {Cycle("walk", kAlphaMap, {3, 2, 1, 0, 1, 2}), Cycle("walk", kAlphaMap, {8, 9, 10, 11, 10, 9}),
-                        Cycle("walk", kGray, {4, 5, 6, 7})};
-const FacingFrames kSpiderWalk = {Cycle("walk", kPlain, {3, 2, 1, 0, 1, 2}), Cycle("walk", kPlain, {11, 10, 9, 8, 9, 10}),
-                          Cycle("walk", kGray, {4, 5, 6, 7})};
+const FacingFrames kBaseWalk = {Cycle("walk", kAlphaMap, {3, 2, 1, 0, 1, 2}),
+                                Cycle("walk", kAlphaMap, {8, 9, 10, 11, 10, 9}), Cycle("walk", kGray, {4, 5, 6, 7})};
+const FacingFrames kSpiderWalk = {Cycle("walk", kPlain, {3, 2, 1, 0, 1, 2}),
+                                  Cycle("walk", kPlain, {11, 10, 9, 8, 9, 10}), Cycle("walk", kGray, {4, 5, 6, 7})};
 const FramesByName kWalks = {
     {"monster", kBaseWalk},
     {"evil_cpillar", kBaseWalk},
@@ -241,7 +365,8 @@ const FramesByName kWalks = {
       Cycle("walk", kPlain, {28, 29, 30, 31, 24, 25, 26, 27, 20, 21, 22, 23, 16, 17, 18, 19}),
       Cycle("death", kGray, {0, 1, 2, 3})}},
     {"gun",
-     {Cycle("walk", kPlain, {0, 1, 2, 3}), Cycle("walk", kPlain, {15, 14, 13, 12}), Cycle("walk", kGray, {4, 5, 6, 7})}},
+     {Cycle("walk", kPlain, {0, 1, 2, 3}), Cycle("walk", kPlain, {15, 14, 13, 12}),
+      Cycle("walk", kGray, {4, 5, 6, 7})}},
     {"caramel_head",
      {Cycle("walk", kPlain, {0, 1, 2, 3, 4, 5, 6, 7, 8}), Cycle("walk", kPlain, {15, 14, 13, 12, 11, 10, 9, 8, 7}),
       Cycle("walk", kPlain, {0})}},

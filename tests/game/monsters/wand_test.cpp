@@ -57,8 +57,8 @@ TEST_F(WandPlay, HurtsHeroesWithinThirtyPixelsOfItsRectangleOnly) {
     float x, y;
     bool hurt;
   } cases[] = {
-      {270, 210, true},  {269, 210, false}, {430, 210, true},  {431, 210, false},
-      {350, 170, true},  {350, 169, false}, {350, 262, true},  {350, 263, false},
+      {270, 210, true}, {269, 210, false}, {430, 210, true}, {431, 210, false},
+      {350, 170, true}, {350, 169, false}, {350, 262, true}, {350, 263, false},
   };
   for (const Case& c : cases) EXPECT_EQ(HurtsHeroAt(wand, c.x, c.y), c.hurt) << c.x << ", " << c.y;
   wand->status = MONSTER_KILLED;
@@ -113,9 +113,9 @@ TEST_F(WandPlay, OnlyAGrowingRainbowTouchingItsRectangleBreaksIt) {
     float x, y;
     bool touches;
   } cases[] = {
-      {300.0f - radius, 210, true}, {299.0f - radius, 210, false}, {400.0f + radius, 210, true},
-      {401.0f + radius, 210, false}, {350, 200.0f - radius, true}, {350, 199.0f - radius, false},
-      {350, 232.0f + radius, true}, {350, 233.0f + radius, false},
+      {300.0f - radius, 210, true},  {299.0f - radius, 210, false}, {400.0f + radius, 210, true},
+      {401.0f + radius, 210, false}, {350, 200.0f - radius, true},  {350, 199.0f - radius, false},
+      {350, 232.0f + radius, true},  {350, 233.0f + radius, false},
   };
   for (const Case& c : cases) {
     probe->x = c.x;

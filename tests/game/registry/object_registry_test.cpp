@@ -159,8 +159,8 @@ TEST_F(Registry, NewObjectsWakeWhenAHeroIsNear) {
   EXPECT_EQ(woken->vital_status, VITAL_NO_COLLIDE);
 
   // Objects that others make go through the same steps.
-  GameObject* made = FinishCreatedObject(new KeepingObject(Block("x\nx=3\ny=3\n")), GO_STAR, 0,
-                                         MiniString("star_fire"));
+  GameObject* made =
+      FinishCreatedObject(new KeepingObject(Block("x\nx=3\ny=3\n")), GO_STAR, 0, MiniString("star_fire"));
   EXPECT_EQ(made->vital_status, VITAL_ACTIVE);
   EXPECT_EQ(made->go_type, GO_STAR);
   EXPECT_STREQ(made->name.CStr(), "star_fire");
@@ -171,8 +171,8 @@ TEST_F(Registry, AFailedConstructionEndsWithTheCreatorsReport) {
   broken.name = broken.object_name = "broken";
   broken.construct = [](const PropertyBlock&, const ObjectType&) -> GameObject* { return nullptr; };
   EXPECT_EXIT(GameObjectCreate(broken, Block("broken\n")), testing::KilledBySignal(SIGABRT), "");
-  EXPECT_NE(ReadTestFile("test.log").find(
-                "out of memory msg: 'GameObjectCreate' file - base\\qv\\game\\game_object.h  line - 419\n"),
+  EXPECT_NE(ReadTestFile("test.log")
+                .find("out of memory msg: 'GameObjectCreate' file - base\\qv\\game\\game_object.h  line - 419\n"),
             std::string::npos)
       << ReadTestFile("test.log");
 }
@@ -185,8 +185,7 @@ TEST_F(Registry, ASavedBlockKeepsItsKeysWithTheBaseKeysUpdatedAndLoadsAgain) {
   keeping.go_type = GO_MONSTER;
   keeping.go_subtype = 7;
   keeping.construct = NewKeepingObject;
-  GameObject* bird =
-      GameObjectCreate(keeping, Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
+  GameObject* bird = GameObjectCreate(keeping, Block("boss_spider\nsprite=crow\nx=2\nlife=3\ndir=left\nzeta=last\n"));
   bird->x = 96;
   PropertyBlock saved;
   saved.SetValue("stale", "1");
@@ -227,8 +226,8 @@ TEST_F(Registry, TheFolderPairsAreQueuedInOrder) {
   const struct {
     uint32_t index;
     const char* name;
-  } spots[] = {{0, "barrel"}, {21, "seaworm_death"}, {22, "amoeba"}, {41, "necroarch"}, {42, "mm_run"},
-               {60, "wand_tile"}};
+  } spots[] = {{0, "barrel"},     {21, "seaworm_death"}, {22, "amoeba"},
+               {41, "necroarch"}, {42, "mm_run"},        {60, "wand_tile"}};
   for (const auto& s : spots) EXPECT_STREQ(queued[s.index].name.CStr(), s.name) << s.index;
 }
 

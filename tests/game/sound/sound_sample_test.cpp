@@ -66,17 +66,13 @@ TEST_F(PositionalSound, VolumeAndPanFollowDistanceAndSide) {
     bool played;
     int volume, pan;
   } cases[] = {
-      {0, -800, true, 0, 0},       // d² = 640000 is still heard
-      {0, -801, false, 0, 0},
-      {800, 1, false, 0, 0},
-      {0, 0, true, 255, 0},
-      {20, 0, true, 255, 0},       // closer than 32: full and centred
-      {0, 31, true, 255, 0},
-      {32, 0, true, 254, 0},       // at 32 the volume falls; within 32 sideways is centred
-      {33, 0, true, 254, 255},     // right of the listener: all right
-      {-33, 0, true, 254, -255},   // left: all left
-      {400, 0, true, 191, 255},
-      {0, 400, true, 191, 0},
+      {0, -800, true, 0, 0},  // d² = 640000 is still heard
+      {0, -801, false, 0, 0},       {800, 1, false, 0, 0},
+      {0, 0, true, 255, 0},         {20, 0, true, 255, 0},  // closer than 32: full and centred
+      {0, 31, true, 255, 0},        {32, 0, true, 254, 0},  // at 32 the volume falls; within 32 sideways is centred
+      {33, 0, true, 254, 255},                              // right of the listener: all right
+      {-33, 0, true, 254, -255},                            // left: all left
+      {400, 0, true, 191, 255},     {0, 400, true, 191, 0},
       {-300, 400, true, 155, -255},  // 500 away: 255 - 250000 / 640000 * 255
   };
   for (float listenerX : {0.0f, 1000.0f}) {

@@ -34,7 +34,6 @@ MiniString& NoteText() {
   return text;
 }
 
-
 }  // namespace
 
 Sprite* LoadGridSprite(const char* name, int columns, int rows) {
@@ -89,7 +88,10 @@ void DrawSparkles(Sprite* sheet, const Sparkle* sparkles, int count, int left, i
 }
 
 Bonus::Bonus(const PropertyBlock& block, const char* pictureName, int newPoints, bool fallingDefault)
-    : GameObject(block), born_time(GetGameImpl()->now), points(newPoints), falling(fallingDefault),
+    : GameObject(block),
+      born_time(GetGameImpl()->now),
+      points(newPoints),
+      falling(fallingDefault),
       sound("bonus", "default") {
   draw_priority = kBonusDrawPriority;
   if (!block.GetValue("fall").Empty()) {
@@ -163,8 +165,10 @@ bool Bonus::Update() {
   lifetime -= FrameTime;
   if (falling) {
     Platform* platform = GetGameImpl()->GetPlatform();
-    if (platform && IsFreeBelow(*platform, 0)) y += FrameStep * speed;
-    else falling = false;
+    if (platform && IsFreeBelow(*platform, 0))
+      y += FrameStep * speed;
+    else
+      falling = false;
   }
   if (FindTaker()) Hit();
   StepSparkles(sparkles, 3, FrameWidthOf(picture), FrameHeightOf(picture));
@@ -175,8 +179,10 @@ bool Bonus::Draw() {
   if (!picture || !sparkle_sprite) return false;
   int left = static_cast<int>(x) - FrameWidthOf(picture) / 2;
   int top = static_cast<int>(y) - FrameHeightOf(picture) / 2;
-  if (falling) picture->DrawBlend(left, top, 0, 127);
-  else picture->Draw(left, top, 0);
+  if (falling)
+    picture->DrawBlend(left, top, 0, 127);
+  else
+    picture->Draw(left, top, 0);
   DrawSparkles(sparkle_sprite, sparkles, 3, left, top);
   return true;
 }
@@ -208,8 +214,7 @@ void Bonus::ShowNoteText(const MiniString& text) {
   SetBonusNote(picture, 0, text);
 }
 
-BonusJumping::BonusJumping(const PropertyBlock& block, const char* pictureName)
-    : Bonus(block, pictureName, 0, false) {
+BonusJumping::BonusJumping(const PropertyBlock& block, const char* pictureName) : Bonus(block, pictureName, 0, false) {
   hop_x0 = x;
   hop_y0 = y;
   hop_dx = static_cast<float>(500 - RandomBelow(1000));

@@ -27,17 +27,39 @@ void BonusStandardPowerupsGen::SetPosition(float tileX, float tileY) {
 }
 
 const char* const CasketItemTable[33] = {
-    "casket_10_green_pepper",  "casket_20_aubergine",         "casket_30_carrot",
-    "casket_40_onion",         "casket_50_beetroot",          "casket_60_turnip",
-    "casket_70_parsnip",       "casket_80_marrow",            "casket_90_pea_pod",
-    "casket_100_mushroom",     "casket_100_light_kebab",      "casket_100_red_flower",
-    "casket_150_corn_cob",     "casket_200_dark_kebab",       "casket_200_fried_egg",
-    "casket_300_apple_green",  "casket_400_cherry",           "casket_400_orange",
-    "casket_500_banana",       "casket_600_apple_red",        "casket_600_ice_stick_yellow",
-    "casket_650_ice_stick_chocolate", "casket_700_chocolate", "casket_700_ice_stick_blue",
-    "casket_700_red_tulip",    "casket_800_burger",           "casket_900_cupkake_green",
-    "casket_900_strawberry",   "casket_950_icecream",         "casket_1000_pineapple",
-    "casket_1000_free",        "casket_1000_donut",           "casket_1000_donut",
+    "casket_10_green_pepper",
+    "casket_20_aubergine",
+    "casket_30_carrot",
+    "casket_40_onion",
+    "casket_50_beetroot",
+    "casket_60_turnip",
+    "casket_70_parsnip",
+    "casket_80_marrow",
+    "casket_90_pea_pod",
+    "casket_100_mushroom",
+    "casket_100_light_kebab",
+    "casket_100_red_flower",
+    "casket_150_corn_cob",
+    "casket_200_dark_kebab",
+    "casket_200_fried_egg",
+    "casket_300_apple_green",
+    "casket_400_cherry",
+    "casket_400_orange",
+    "casket_500_banana",
+    "casket_600_apple_red",
+    "casket_600_ice_stick_yellow",
+    "casket_650_ice_stick_chocolate",
+    "casket_700_chocolate",
+    "casket_700_ice_stick_blue",
+    "casket_700_red_tulip",
+    "casket_800_burger",
+    "casket_900_cupkake_green",
+    "casket_900_strawberry",
+    "casket_950_icecream",
+    "casket_1000_pineapple",
+    "casket_1000_free",
+    "casket_1000_donut",
+    "casket_1000_donut",
 };
 
 namespace {
@@ -45,7 +67,6 @@ namespace {
 constexpr int kHighestLevelRow = 26;
 constexpr int kItemChoices = 6;
 constexpr int kLidFrames = 4;
-
 
 }  // namespace
 

@@ -38,14 +38,14 @@ const HeroEffectPreset kHeroEffectPresets[] = {
 
 const char* const kDiamondNames[kColourCount] = {"red_diamond",  "orange_diamond", "yellow_diamond", "green_diamond",
                                                  "blue_diamond", "indigo_diamond", "violet_diamond"};
-const char* const kCaneNames[kColourCount] = {"bonus_red_cane",  "bonus_orange_cane", "bonus_yellow_cane",
-                                              "bonus_green_cane", "bonus_blue_cane",  "bonus_indigo_cane",
+const char* const kCaneNames[kColourCount] = {"bonus_red_cane",   "bonus_orange_cane", "bonus_yellow_cane",
+                                              "bonus_green_cane", "bonus_blue_cane",   "bonus_indigo_cane",
                                               "bonus_violet_cane"};
-const char* const kCanePictures[kColourCount] = {
-    "bonuses\\staffs\\red_cane",  "bonuses\\staffs\\orange_cane", "bonuses\\staffs\\yellow_cane",
-    "bonuses\\staffs\\green_cane", "bonuses\\staffs\\blue_cane",  "bonuses\\staffs\\indigo_cane",
-    "bonuses\\staffs\\violet_cane"};
-const char* const kCaneItems[kColourCount] = {"400_cherry",  "500_banana",        "600_apple_red", "700_chocolate",
+const char* const kCanePictures[kColourCount] = {"bonuses\\staffs\\red_cane",    "bonuses\\staffs\\orange_cane",
+                                                 "bonuses\\staffs\\yellow_cane", "bonuses\\staffs\\green_cane",
+                                                 "bonuses\\staffs\\blue_cane",   "bonuses\\staffs\\indigo_cane",
+                                                 "bonuses\\staffs\\violet_cane"};
+const char* const kCaneItems[kColourCount] = {"400_cherry", "500_banana",        "600_apple_red", "700_chocolate",
                                               "800_burger", "900_cupkake_green", "1000_pineapple"};
 
 const char* ColourEntry(const char* const* table, int colour) {
@@ -170,9 +170,7 @@ bool BonusCane::Apply() {
   return true;
 }
 
-GameObject* NewBonusSimple(const PropertyBlock& block, const ObjectType&) {
-  return NewGameObject<BonusSimple>(block);
-}
+GameObject* NewBonusSimple(const PropertyBlock& block, const ObjectType&) { return NewGameObject<BonusSimple>(block); }
 
 GameObject* NewBonusHeroEffect(const PropertyBlock& block, const ObjectType& type) {
   const HeroEffectPreset* preset = FindHeroEffectPreset(type.name.CStr());

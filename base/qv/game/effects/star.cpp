@@ -23,7 +23,6 @@ constexpr int kYellowStar = 4;
 constexpr int kPointsPerFire = 10;
 constexpr float kFireSpeed = 2.5f;
 
-
 }  // namespace
 
 Star::Star(const PropertyBlock& block) : GameObject(block), sound("star_fire", "default") {
@@ -72,8 +71,10 @@ void Star::Collect(Hero* hero) {
   bool red = first_frame == kRedStar;
   MiniString text = hero->GetBonusText(red ? Hero::BONUS_TEXT_RED_STARS : Hero::BONUS_TEXT_YELLOW_STARS);
   if (!text.Empty()) SetBonusNote(sprite, first_frame, text);
-  if (red) hero->AddRedStar();
-  else hero->AddYellowStar();
+  if (red)
+    hero->AddRedStar();
+  else
+    hero->AddYellowStar();
 }
 
 bool Star::Hit() {

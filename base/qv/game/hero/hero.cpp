@@ -167,8 +167,7 @@ void Hero::Throw(uint32_t bits) {
   int count = params->RainbowsPerThrow();
   for (int i = 0; i < count; ++i) {
     float atX = x + static_cast<float>(i + 1) * offset;
-    Rainbow* rainbow =
-        NewGameObject<Rainbow>(atX, y, side, this, static_cast<float>(i) * creation, creation);
+    Rainbow* rainbow = NewGameObject<Rainbow>(atX, y, side, this, static_cast<float>(i) * creation, creation);
     FinishCreatedObject(rainbow, GO_RAINBOW, 0, MiniString("rainbow"));
     // Only the first rainbow of a throw leaves what a cane put into the carried block.
     carried.SetFloat("x", atX / 32);

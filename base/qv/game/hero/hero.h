@@ -76,8 +76,13 @@ class Hero : public GameObject {
   bool StartMode(int newMode);
   void EndMode();
   // The language text of a kind's counter, with the count including the item being taken.
-  enum BonusTextKind { BONUS_TEXT_ACCELERATION, BONUS_TEXT_ADD_RAINBOW, BONUS_TEXT_FAST_RAINBOWS,
-                       BONUS_TEXT_YELLOW_STARS, BONUS_TEXT_RED_STARS };
+  enum BonusTextKind {
+    BONUS_TEXT_ACCELERATION,
+    BONUS_TEXT_ADD_RAINBOW,
+    BONUS_TEXT_FAST_RAINBOWS,
+    BONUS_TEXT_YELLOW_STARS,
+    BONUS_TEXT_RED_STARS
+  };
   MiniString GetBonusText(BonusTextKind kind);
   // "" for a colour outside 0..6.
   MiniString GetDiamondText(int colour);
@@ -112,8 +117,8 @@ class Hero : public GameObject {
   Sprite* sprite_wings = nullptr;
   MiniString params_name;
   HeroParams* params = nullptr;  // the "hero" entry of the parameter table; not owned
-  PropertyBlock carried;          // handed to the next thrown rainbow
-  ProtectiveBalls balls;          // the ring of the protective mode
+  PropertyBlock carried;         // handed to the next thrown rainbow
+  ProtectiveBalls balls;         // the ring of the protective mode
 
  private:
   // The steps of Update, in their order.

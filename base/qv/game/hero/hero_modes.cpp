@@ -17,24 +17,44 @@ bool Hero::StartMode(int newMode) {
   mode_timer = kModeTime;
   mode = newMode;
   switch (mode) {
-    case MODE_RAINBOW_POINTS: rainbow_points.Clear(); break;
+    case MODE_RAINBOW_POINTS:
+      rainbow_points.Clear();
+      break;
     // A dying hero stays dying: flight would skip the death and the game over after the last life.
-    case MODE_FLIGHT: if (!IsDying()) status = HS_FLIGHT; break;
-    case MODE_INVULNERABLE: invulnerable = true; break;
-    case MODE_PROTECTIVE_BALLS: balls.Add(kRingBalls, -1); break;
-    default: break;
+    case MODE_FLIGHT:
+      if (!IsDying()) status = HS_FLIGHT;
+      break;
+    case MODE_INVULNERABLE:
+      invulnerable = true;
+      break;
+    case MODE_PROTECTIVE_BALLS:
+      balls.Add(kRingBalls, -1);
+      break;
+    default:
+      break;
   }
   return true;
 }
 
 void Hero::EndMode() {
   switch (mode) {
-    case MODE_STEP_POINTS: step_time = mode_timer; break;
-    case MODE_RAINBOW_POINTS: rainbow_points.Clear(); break;
-    case MODE_FLIGHT: if (status == HS_FLIGHT) status = HS_FALL; break;
-    case MODE_INVULNERABLE: invulnerable = false; break;
-    case MODE_PROTECTIVE_BALLS: balls.Clear(); break;
-    default: break;
+    case MODE_STEP_POINTS:
+      step_time = mode_timer;
+      break;
+    case MODE_RAINBOW_POINTS:
+      rainbow_points.Clear();
+      break;
+    case MODE_FLIGHT:
+      if (status == HS_FLIGHT) status = HS_FALL;
+      break;
+    case MODE_INVULNERABLE:
+      invulnerable = false;
+      break;
+    case MODE_PROTECTIVE_BALLS:
+      balls.Clear();
+      break;
+    default:
+      break;
   }
   mode = MODE_NONE;
   mode_timer = -1;
@@ -62,7 +82,8 @@ void Hero::UpdateModes() {
           AddScorePopup(x, y, 1000);
         }
         break;
-      default: break;
+      default:
+        break;
     }
   } else {
     EndMode();

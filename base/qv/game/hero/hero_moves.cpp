@@ -116,8 +116,10 @@ void Hero::StepState(uint32_t bits, Rainbow* standing, float step) {
           dir = facing;
           break;
         }
-        if (IsWall(x, y - 32)) rising = false;
-        else y -= step;
+        if (IsWall(x, y - 32))
+          rising = false;
+        else
+          y -= step;
         jump_height += step;
         dir = DIR_UP;
       } else {

@@ -119,9 +119,7 @@ int HeroParams::RainbowsPerThrow() const {
   return rainbow_shot_count < kMaxRainbowsPerThrow ? rainbow_shot_count : kMaxRainbowsPerThrow;
 }
 
-float HeroParams::RainbowCreateDuration() const {
-  return duration_rainbow_create > 0 ? duration_rainbow_create : 0.0f;
-}
+float HeroParams::RainbowCreateDuration() const { return duration_rainbow_create > 0 ? duration_rainbow_create : 0.0f; }
 
 HeroParams* HeroParamsTable::Find(const char* name) {
   MiniString wanted(name);

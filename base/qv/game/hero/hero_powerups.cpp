@@ -17,8 +17,8 @@ const char* const kBonusTextKeys[] = {"BonusTextHeroAcceleration", "BonusTextAdd
 const char* const kDiamondTextKeys[] = {"red diamond",  "orange diamond", "yellow diamond", "green diamond",
                                         "blue diamond", "indigo diamond", "violet diamond"};
 constexpr int kColourCount = 7;
-const char* const kCaneNames[kColourCount] = {"bonus_red_cane",  "bonus_orange_cane", "bonus_yellow_cane",
-                                              "bonus_green_cane", "bonus_blue_cane",  "bonus_indigo_cane",
+const char* const kCaneNames[kColourCount] = {"bonus_red_cane",   "bonus_orange_cane", "bonus_yellow_cane",
+                                              "bonus_green_cane", "bonus_blue_cane",   "bonus_indigo_cane",
                                               "bonus_violet_cane"};
 
 // The reward's centre appears up and to the right of the hero, and the panel's note asks the player to take it.

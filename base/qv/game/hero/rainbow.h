@@ -51,7 +51,7 @@ class Rainbow : public GameObject {
   float duration_of_destroy = 1;
   float timer = 0.01f;
   Surface* growth_frames[kRainbowFrameCount] = {};  // borrowed from RainbowFrames
-  PropertyBlock carried;                             // the object left behind when it collapses
+  PropertyBlock carried;                            // the object left behind when it collapses
   SoundSample sound;
   int alpha = 200;
   float draw_alpha_count = 0;  // the standing wobble, -20..20

@@ -90,9 +90,12 @@ void BonusControlling::FruitShower(float atX, float atY, int count) {
 void GameImpl::SpawnKillBonus(int kills, float atX, float atY) {
   if (kills % 3 == 0) bonus_controlling.OnKill(atX / 32, atY / 32);
   const char* ball = nullptr;
-  if (kills % 300 == 0) ball = "bonus_yellow_ball";
-  else if (kills % 200 == 0) ball = "bonus_green_ball";
-  else if (kills % 100 == 0) ball = "bonus_red_ball";
+  if (kills % 300 == 0)
+    ball = "bonus_yellow_ball";
+  else if (kills % 200 == 0)
+    ball = "bonus_green_ball";
+  else if (kills % 100 == 0)
+    ball = "bonus_red_ball";
   if (!ball) return;
   // Made the way the registry makes it, at (x + 32, y - 64) in pixels.
   PropertyBlock block;

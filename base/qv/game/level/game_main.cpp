@@ -101,8 +101,8 @@ GameImpl::~GameImpl() {
 }
 
 void GameImpl::ReleasePictures() {
-  GraphObject* held[] = {info_image, panel_surface, plate_image, water_back_image, wave_sprite,  wait_back_image,
-                         bar_image,  world_picture, victory_image, small_font,     middle_font};
+  GraphObject* held[] = {info_image, panel_surface, plate_image,   water_back_image, wave_sprite, wait_back_image,
+                         bar_image,  world_picture, victory_image, small_font,       middle_font};
   for (GraphObject* object : held)
     if (object) object->Release();
   info_image = panel_surface = plate_image = water_back_image = wait_back_image = bar_image = nullptr;
@@ -136,8 +136,7 @@ Util* GameImpl::RequireUtil() {
 Display* GameImpl::RequireDisplay() {
   Display* display = GetDisplay();
   if (!display)
-    AssertFailed("GetGameImpl() || GetGameImpl()->graph || GetGameImpl()->graph->GetDisplay()", kSourceFile,
-                 __LINE__);
+    AssertFailed("GetGameImpl() || GetGameImpl()->graph || GetGameImpl()->graph->GetDisplay()", kSourceFile, __LINE__);
   return display;
 }
 
@@ -171,7 +170,8 @@ void GameImpl::LoadPlayScreen() {
   const MiniString& menu = GetMenuPath();
   info_image = resources->LoadSurface((menu + "info").CStr(), false);
   bool haveInfo = info_image && !info_image->IsEmpty();
-  panel_surface = resources->CreateSurface(haveInfo ? info_image->GetWidth() : 640, haveInfo ? info_image->GetHeight() : 40);
+  panel_surface =
+      resources->CreateSurface(haveInfo ? info_image->GetWidth() : 640, haveInfo ? info_image->GetHeight() : 40);
   if (panel_surface && haveInfo) panel_surface->Blt(0, 0, info_image, nullptr, false);
   plate_image = resources->LoadSurface((menu + "label\\info_blank").CStr(), false);
   water_back_image = resources->LoadSurface("water_back", false);
@@ -472,8 +472,8 @@ void GameImpl::DrawLoadingState() {
   BossBar::DrawFirst();
   DrawLevelPlate();
   if (Hero* hero = GetHero(0)) hero->UpdateCamera();
-  Surface* picture = world_picture && world_picture->GetWidth() && world_picture->GetHeight() ? world_picture
-                                                                                              : wait_back_image;
+  Surface* picture =
+      world_picture && world_picture->GetWidth() && world_picture->GetHeight() ? world_picture : wait_back_image;
   Surface* screen = GetScreen();
   if (picture && !picture->IsEmpty() && screen) {
     if (wait_timer > 0) {

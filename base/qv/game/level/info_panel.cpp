@@ -7,18 +7,20 @@
 #include "base/directdrawgraph/surface.h"
 #include "base/directdrawgraph/tiles.h"
 #include "base/framework/text_table.h"
+#include "base/qv/game/bonuses/bonus.h"
 #include "base/qv/game/game_object.h"
 #include "base/qv/game/hero/hero_params.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/level/game_resources.h"
-#include "base/qv/game/bonuses/bonus.h"
 
 namespace {
 
 // Calls of DrawInfoPanel; the panel is composed on one call in four when pages are not flipped.
 int panel_counter = 0;
 
-bool RedPhase(float timer, bool fromZero) { return (fromZero ? timer >= 0 : timer > 0) && static_cast<int>(timer * 2) % 2 == 1; }
+bool RedPhase(float timer, bool fromZero) {
+  return (fromZero ? timer >= 0 : timer > 0) && static_cast<int>(timer * 2) % 2 == 1;
+}
 
 }  // namespace
 

@@ -33,18 +33,24 @@ MiniString PlainSaveName(const MiniString& name) {
 
 MiniString HeaderLine(const MiniString& name) {
   MiniString line = MiniString("qwerty") + name + "\n";
-  if (line.Length() > kHeaderLength) line.Resize(kHeaderLength);
-  else if (line.Length() < kHeaderLength) line.Resize(kHeaderLength, ' ');
+  if (line.Length() > kHeaderLength)
+    line.Resize(kHeaderLength);
+  else if (line.Length() < kHeaderLength)
+    line.Resize(kHeaderLength, ' ');
   line[kHeaderLength - 1] = '\n';
   return line;
 }
 
 const char* LevelTypeWord(LevelType type) {
   switch (type) {
-    case LEVEL_NORMAL: return "normal";
-    case LEVEL_HORIZONTAL: return "horizontal";
-    case LEVEL_POINT: return "point";
-    case LEVEL_BOSS: return "boss";
+    case LEVEL_NORMAL:
+      return "normal";
+    case LEVEL_HORIZONTAL:
+      return "horizontal";
+    case LEVEL_POINT:
+      return "point";
+    case LEVEL_BOSS:
+      return "boss";
   }
   return "";
 }
@@ -116,8 +122,8 @@ MiniString GameImpl::BuildSaveText(const MiniString& saveName) {
 bool GameImpl::SaveGame(const char* path, const char* saveName) {
   // Only a level in play is saved, so a failed load can never replace a good save with an empty level.
   if (!LevelWithHeroInPlay(platform)) return false;
-  MiniString name = saveName && *saveName ? MiniString(saveName)
-                                          : StringFormat(GetText("game_save").CStr(), level_index + 1, score);
+  MiniString name =
+      saveName && *saveName ? MiniString(saveName) : StringFormat(GetText("game_save").CStr(), level_index + 1, score);
   FlushKillList();
   return WriteTextFile(path, BuildSaveText(PlainSaveName(name)), kScrambledText);
 }

@@ -48,8 +48,10 @@ bool GameImpl::UpdateWater() {
     prev_wait_start = 180;
   }
   if (water_height <= 0 || state != GS_FLOOD) return false;
-  if (water_height < static_cast<float>(world_height)) water_height += dt * water_speed;
-  else water_height = static_cast<float>(world_height);
+  if (water_height < static_cast<float>(world_height))
+    water_height += dt * water_speed;
+  else
+    water_height = static_cast<float>(world_height);
   int line = world_height - static_cast<int>(water_height);
   SetBubbleSurface(static_cast<float>(line + 16));
   SetBubbleSpeed(water_speed < 0.5f ? 10 : water_speed, 1.0f);

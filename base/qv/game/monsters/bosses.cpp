@@ -14,9 +14,9 @@
 #include "base/qv/game/hero/rainbow.h"
 #include "base/qv/game/level/game_main.h"
 #include "base/qv/game/level/game_resources.h"
+#include "base/qv/game/monsters/shooting_monsters.h"
 #include "base/qv/game/object_manager.h"
 #include "base/qv/game/registry/object_registry.h"
-#include "base/qv/game/monsters/shooting_monsters.h"
 
 MiniVector<BossBar*> BossBarList;
 
@@ -181,8 +181,10 @@ bool MonsterBossSpider::Draw() {
 }
 
 MonsterNecroarch::MonsterNecroarch(const PropertyBlock& block)
-    : MonsterBossSpider(block, "boss"), left_shot_moment(2 + 3 * RandomFraction(), 0),
-      right_shot_moment(2 + 3 * RandomFraction(), 0), bomber_moment(15, 0) {
+    : MonsterBossSpider(block, "boss"),
+      left_shot_moment(2 + 3 * RandomFraction(), 0),
+      right_shot_moment(2 + 3 * RandomFraction(), 0),
+      bomber_moment(15, 0) {
   fire_sheet = LoadSheet("fire", 4, 2, false);
   SetSound(20 + 20 * RandomFraction(), "boss", "egypt");
 }

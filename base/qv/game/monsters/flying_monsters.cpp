@@ -333,8 +333,7 @@ MonsterAngel::MonsterAngel(const PropertyBlock& block) : MonsterParrot(block, "a
 }
 
 MonsterBarrel* MonsterAngel::MakeCargo() {
-  return SpawnMonster<MonsterAngelMilk>(kAngelMilkSubtype, "angel_milk", x + CargoDx(), y + kCargoBelow, go_id,
-                                        "milk");
+  return SpawnMonster<MonsterAngelMilk>(kAngelMilkSubtype, "angel_milk", x + CargoDx(), y + kCargoBelow, go_id, "milk");
 }
 
 MonsterBarrel::MonsterBarrel(const PropertyBlock& block, const char* sheet) : Monster(block, sheet, false) {

@@ -14,7 +14,7 @@ class MonsterFlight : public Monster {
   bool Think() override;
   bool Draw() override;
 
-  int v_dir = DIR_DOWN;  // DIR_UP or DIR_DOWN
+  int v_dir = DIR_DOWN;          // DIR_UP or DIR_DOWN
   int v_dir_checked = DIR_DOWN;  // the vertical direction whose duration is limited
   float v_timer = 0;
 

@@ -54,7 +54,10 @@ float RandomFraction() { return static_cast<float>(Random15()) / 32767.0f; }
 int RandomBelow(int n) { return n > 0 ? Random31() % n : 0; }
 
 RandomMoment::RandomMoment(float newPeriod, float startDelay)
-    : period(newPeriod), last_start(GameClock), start_delay(startDelay), offset(RandomFraction() * newPeriod),
+    : period(newPeriod),
+      last_start(GameClock),
+      start_delay(startDelay),
+      offset(RandomFraction() * newPeriod),
       fired(false) {}
 
 bool RandomMoment::Fires() {
@@ -112,7 +115,8 @@ Monster::~Monster() { ReleaseSheet(sprite); }
 
 Sprite* Monster::LoadSheet(const char* name, int columns, int rows, bool mirrored) {
   GameResources* resources = GameResources::Get();
-  Sprite* sheet = mirrored ? resources->LoadFlipSprite(name, columns, rows) : resources->LoadSprite(name, columns, rows);
+  Sprite* sheet =
+      mirrored ? resources->LoadFlipSprite(name, columns, rows) : resources->LoadSprite(name, columns, rows);
   // A picture that did not load has frames of no size: it counts as missing.
   if (sheet && (sheet->GetFrameWidth() == 0 || sheet->GetFrameHeight() == 0)) ReleaseSheet(sheet);
   return sheet;
@@ -156,9 +160,7 @@ bool Monster::MakeFall() {
   return true;
 }
 
-void ForAllMonsters(bool makeFall) {
-  ForEachObjectOfType(makeFall ? MakeMonsterFall : RemoveMonster, GO_MONSTER, 0);
-}
+void ForAllMonsters(bool makeFall) { ForEachObjectOfType(makeFall ? MakeMonsterFall : RemoveMonster, GO_MONSTER, 0); }
 
 bool Monster::Update() {
   prev_x = x;
@@ -462,7 +464,7 @@ GameObject* NewMonster(const PropertyBlock& block, const ObjectType&) {
 
 PropertyBlock PositionBlock(const char* typeName, float atX, float atY) {
   // Tiles to nine digits: a pixel position divided by 32 reads back as the same float.
-  MiniString text = StringFormat("%s\nx=%.9g\ny=%.9g\n", typeName, static_cast<double>(atX / 32),
-                                 static_cast<double>(atY / 32));
+  MiniString text =
+      StringFormat("%s\nx=%.9g\ny=%.9g\n", typeName, static_cast<double>(atX / 32), static_cast<double>(atY / 32));
   return PropertyBlock(text);
 }

@@ -221,8 +221,8 @@ void MonsterCaramel::Attack() {
     int before = attack_frame;
     attack_frame = TruncToInt(8 - 4 * attack_timer);
     if (attack_frame == kThrowFrame && before != kThrowFrame) {
-      SpawnMonster<MonsterCaramelHead>(kCaramelHeadSubtype, "caramel_head", dir == DIR_RIGHT ? x + 20 : x - 20,
-                                       y - 24, dir, "caramel_head");
+      SpawnMonster<MonsterCaramelHead>(kCaramelHeadSubtype, "caramel_head", dir == DIR_RIGHT ? x + 20 : x - 20, y - 24,
+                                       dir, "caramel_head");
       if (IsInViewRect(this)) throw_sound.PlayAt(x, y);
     }
   }

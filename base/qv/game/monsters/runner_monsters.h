@@ -109,7 +109,7 @@ class MonsterCaramel : public MonsterTranslucentRunner {
   int throw_state = THROW_IDLE;
   float attack_timer = -1;
   int attack_frame = 0;
-  Sprite* run_sheets[4] = {};   // run1, run2 and two of its own; only the last two are owned here
+  Sprite* run_sheets[4] = {};  // run1, run2 and two of its own; only the last two are owned here
   Sprite* attack_sheets[2] = {};
   SoundSample throw_sound;
   int last_walk_frame = 0;  // the walking frame last drawn, 0 to 15

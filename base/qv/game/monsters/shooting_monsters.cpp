@@ -160,8 +160,8 @@ bool MonsterDynamite::Update() {
   bool result = Think();
   int width = LevelWidth();
   int height = LevelHeight();
-  if (HasLevelScreen(width) && (x < 32 || y < 0 || x > static_cast<float>(width - 32) ||
-                                y > static_cast<float>(height - 64)))
+  if (HasLevelScreen(width) &&
+      (x < 32 || y < 0 || x > static_cast<float>(width - 32) || y > static_cast<float>(height - 64)))
     Hit();
   return result;
 }

@@ -117,8 +117,7 @@ class MonsterAngelMilkDrops : public MonsterSplinter {
 // Flies straight through walls until 34 pixels from a side of the level.
 class MonsterHorizontalShot : public Monster {
  public:
-  explicit MonsterHorizontalShot(const PropertyBlock& block)
-      : MonsterHorizontalShot(block, "gun_expl_small", false) {}
+  explicit MonsterHorizontalShot(const PropertyBlock& block) : MonsterHorizontalShot(block, "gun_expl_small", false) {}
   MonsterHorizontalShot(float atX, float atY, int direction, const char* sheet, bool mirrored);
 
   bool Think() override;

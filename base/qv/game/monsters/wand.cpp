@@ -27,7 +27,9 @@ constexpr float kMaxLength = Platform::kMaxMapCells * 32.0f;
 }  // namespace
 
 Wand::Wand(const PropertyBlock& block, int wType)
-    : Monster(block, "wand_end", true), w_type(wType), turn_moment(10 + 10 * RandomFraction(), 0),
+    : Monster(block, "wand_end", true),
+      w_type(wType),
+      turn_moment(10 + 10 * RandomFraction(), 0),
       pause_moment(3 + 5 * RandomFraction(), 0) {
   tile_sheet = LoadSheet("wand_tile", 4, 4, true);
   keep_on_screen = false;
@@ -64,8 +66,8 @@ bool Wand::CheckRainbowHits() {
     int hx = TruncToInt(hero->x);
     int hy = TruncToInt(hero->y);
     // Its own status is not looked at: a dying wand still hurts.
-    if (!HitBoxEmpty() && hx + kHeroReach >= hit_left && hit_right >= hx - kHeroReach &&
-        hy + kHeroReach >= hit_top && hit_bottom >= hy - kHeroReach)
+    if (!HitBoxEmpty() && hx + kHeroReach >= hit_left && hit_right >= hx - kHeroReach && hy + kHeroReach >= hit_top &&
+        hit_bottom >= hy - kHeroReach)
       hero->Hit();
   }
   if (contacts.Empty()) return false;

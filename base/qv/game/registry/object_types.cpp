@@ -15,8 +15,8 @@
 #include "base/qv/game/monsters/monster.h"
 #include "base/qv/game/monsters/runner_monsters.h"
 #include "base/qv/game/monsters/shooting_monsters.h"
-#include "base/qv/game/monsters/wand.h"
 #include "base/qv/game/monsters/walking_monsters.h"
+#include "base/qv/game/monsters/wand.h"
 #include "base/qv/game/registry/object_registry.h"
 #include "base/qv/game/registry/resource_folders.h"
 
@@ -125,20 +125,62 @@ ObjectConstructor const kCasketScoreItemConstruct = NewBonusCasketScore;
 
 // In registration order, which is not plain byte order ("_" counts below digits and letters).
 const char* const kScoreItems[] = {
-    "10_green_pepper",      "100_light_kebab",        "100_mushroom",          "100_red_flower",
-    "1000_donut",           "1000_free",              "1000_pineapple",        "10000_crown_cross_gold",
-    "10000_crown_gold",     "10000_money_bag",        "150_corn_cob",          "20_aubergine",
-    "200_dark_kebab",       "200_fried_egg",          "200_orange_flower",     "2000_bigmac",
-    "2000_cake_red",        "30_carrot",              "300_apple_green",       "3000_cola",
-    "3000_cupkake_red",     "350_lemon",              "40_onion",              "400_cherry",
-    "400_orange",           "4000_caramel_blue",      "4000_grape_green",      "50_beetroot",
-    "500_banana",           "5000_cake_green",        "5000_caramel_green",    "60_turnip",
-    "600_apple_red",        "600_ice_stick_yellow",   "6000_caramel_orange",   "6000_grape_purple",
-    "6000_necklace_purple", "650_ice_stick_chocolate", "70_parsnip",           "700_chocolate",
-    "700_ice_stick_blue",   "700_red_tulip",          "7000_caramel_red",      "7000_necklace_blue",
-    "80_marrow",            "800_burger",             "8000_caramel_rainbow",  "8000_crown_cross_red",
-    "8000_crown_red",       "8000_necklace_orange",   "90_pea_pod",            "900_cupkake_green",
-    "900_strawberry",       "9000_crown_blue",        "9000_crown_cross_blue", "9000_necklace_green",
+    "10_green_pepper",
+    "100_light_kebab",
+    "100_mushroom",
+    "100_red_flower",
+    "1000_donut",
+    "1000_free",
+    "1000_pineapple",
+    "10000_crown_cross_gold",
+    "10000_crown_gold",
+    "10000_money_bag",
+    "150_corn_cob",
+    "20_aubergine",
+    "200_dark_kebab",
+    "200_fried_egg",
+    "200_orange_flower",
+    "2000_bigmac",
+    "2000_cake_red",
+    "30_carrot",
+    "300_apple_green",
+    "3000_cola",
+    "3000_cupkake_red",
+    "350_lemon",
+    "40_onion",
+    "400_cherry",
+    "400_orange",
+    "4000_caramel_blue",
+    "4000_grape_green",
+    "50_beetroot",
+    "500_banana",
+    "5000_cake_green",
+    "5000_caramel_green",
+    "60_turnip",
+    "600_apple_red",
+    "600_ice_stick_yellow",
+    "6000_caramel_orange",
+    "6000_grape_purple",
+    "6000_necklace_purple",
+    "650_ice_stick_chocolate",
+    "70_parsnip",
+    "700_chocolate",
+    "700_ice_stick_blue",
+    "700_red_tulip",
+    "7000_caramel_red",
+    "7000_necklace_blue",
+    "80_marrow",
+    "800_burger",
+    "8000_caramel_rainbow",
+    "8000_crown_cross_red",
+    "8000_crown_red",
+    "8000_necklace_orange",
+    "90_pea_pod",
+    "900_cupkake_green",
+    "900_strawberry",
+    "9000_crown_blue",
+    "9000_crown_cross_blue",
+    "9000_necklace_green",
     "950_icecream",
 };
 
@@ -166,20 +208,37 @@ struct FolderGroup {
 };
 
 const char* const kPiraticPictures[] = {
-    "barrel",         "boss_claw",    "boss_death", "boss_jump",   "boss_tile",    "explode",
-    "fort",           "fort_down",    "fort_expl",  "fort_expl_small", "gull",     "gun",
-    "gun_expl",       "gun_expl_small", "monkey_run1", "monkey_run2", "monkey_death", "mouse",
-    "parrot",         "seaworm_run1", "seaworm_run2", "seaworm_death",
+    "barrel",   "boss_claw",      "boss_death",   "boss_jump",       "boss_tile",    "explode",
+    "fort",     "fort_down",      "fort_expl",    "fort_expl_small", "gull",         "gun",
+    "gun_expl", "gun_expl_small", "monkey_run1",  "monkey_run2",     "monkey_death", "mouse",
+    "parrot",   "seaworm_run1",   "seaworm_run2", "seaworm_death",
 };
 const char* const kEgyptPictures[] = {
-    "amoeba",   "scarab",    "golem_run1", "golem_run2",           "golem_death", "mummy_run1",       "mummy_run2",
-    "mummy_death", "fierball", "fierball_small", "bomber_scull", "scull_bomb", "scull_bomb_splinters", "scull",
-    "scull_bomb_small", "metal", "metal_bomb", "metal_bomb_small", "bomber_met", "necroarch",
+    "amoeba",       "scarab",     "golem_run1",           "golem_run2", "golem_death",
+    "mummy_run1",   "mummy_run2", "mummy_death",          "fierball",   "fierball_small",
+    "bomber_scull", "scull_bomb", "scull_bomb_splinters", "scull",      "scull_bomb_small",
+    "metal",        "metal_bomb", "metal_bomb_small",     "bomber_met", "necroarch",
 };
 const char* const kCaramelPictures[] = {
-    "mm_run",       "mm_death",     "gum",             "milk",            "milk_small",   "angel",     "angel_milk",
-    "angel_milk_drops", "caramel_run1", "caramel_run2", "caramel_death", "caramel_run3", "caramel_run4",
-    "caramel_attack1", "caramel_attack2", "caramel_head", "bear",       "wand_end",     "wand_tile",
+    "mm_run",
+    "mm_death",
+    "gum",
+    "milk",
+    "milk_small",
+    "angel",
+    "angel_milk",
+    "angel_milk_drops",
+    "caramel_run1",
+    "caramel_run2",
+    "caramel_death",
+    "caramel_run3",
+    "caramel_run4",
+    "caramel_attack1",
+    "caramel_attack2",
+    "caramel_head",
+    "bear",
+    "wand_end",
+    "wand_tile",
 };
 
 template <class T, int N>
@@ -206,8 +265,8 @@ MiniVector<MiniString>& ScoreItemNameTable() {
 
 bool typesFilled = false;
 
-void AddType(const char* name, const char* objectName, uint32_t goType, uint32_t goSubtype,
-             ObjectConstructor construct, bool kindFromClass) {
+void AddType(const char* name, const char* objectName, uint32_t goType, uint32_t goSubtype, ObjectConstructor construct,
+             bool kindFromClass) {
   ObjectType& type = TypeTable().EmplaceBack();
   type.name = name;
   type.object_name = objectName ? objectName : name;
