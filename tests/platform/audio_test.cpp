@@ -26,6 +26,13 @@ class DiskAudio : public testing::Test {
     ASSERT_TRUE(AudioInit(1, 22050, 0, nullptr));
   }
   void TearDown() override { AudioFree(); }
+  // For tests that read a channel's state while it plays: the driver keeps to real time, so however long this
+  // thread is held up, the sound advances only as far as the wall clock, and the margins below hold.
+  void UseRealTimeDriver() {
+    AudioFree();
+    disk_audio::UseDiskAudio(false);
+    ASSERT_TRUE(AudioInit(1, 22050, 0, nullptr));
+  }
 };
 
 TEST(AudioWithoutDevice, EveryCallIsAQuietNoOp) {
@@ -196,32 +203,32 @@ TEST_F(DiskAudio, MusicLoopsPastTheEndOfItsFile) {
 }
 
 TEST_F(DiskAudio, ReplayingASoundRestartsItAndLeavesOthersAlone) {
-  // Seconds of sound, so that the states read while they play keep a wide margin: the driver runs far ahead
-  // of real time, and a moment's delay of this thread is a long stretch of sound.
-  ASSERT_TRUE(disk_audio::MakeTone("five.wav", 5));
-  AudioHandle first = StreamCreateFile(ProgramPath("five.wav").c_str(), 0);
-  AudioHandle second = StreamCreateFile(ProgramPath("five.wav").c_str(), 0);
+  UseRealTimeDriver();
+  // Two seconds of sound: every state below is read half a second away from the moment it changes.
+  ASSERT_TRUE(disk_audio::MakeTone("two.wav", 2));
+  AudioHandle first = StreamCreateFile(ProgramPath("two.wav").c_str(), 0);
+  AudioHandle second = StreamCreateFile(ProgramPath("two.wav").c_str(), 0);
   ASSERT_NE(first, 0u);
   ASSERT_NE(second, first);
 
   ASSERT_TRUE(StreamPlay(first, true, 0));
   ASSERT_TRUE(StreamPlay(second, true, 0));
   size_t start = Mark();  // both began before this
-  ASSERT_TRUE(disk_audio::WaitUntil(start + disk_audio::Seconds(3)));
+  ASSERT_TRUE(disk_audio::WaitUntil(start + disk_audio::Seconds(1)));
   size_t beforeRestart = Mark();
   ASSERT_TRUE(StreamPlay(first, true, 0));
   size_t afterRestart = Mark();
-  ASSERT_TRUE(disk_audio::WaitUntil(beforeRestart + disk_audio::Seconds(3.5)));  // past the second's end
+  ASSERT_TRUE(disk_audio::WaitUntil(beforeRestart + disk_audio::Seconds(1.5)));  // past the second's end
   EXPECT_EQ(ChannelIsActive(first), AUDIO_ACTIVE_PLAYING);
   EXPECT_EQ(ChannelIsActive(second), AUDIO_ACTIVE_STOPPED);
-  ASSERT_TRUE(disk_audio::WaitUntil(afterRestart + disk_audio::Seconds(8)));
+  ASSERT_TRUE(disk_audio::WaitUntil(afterRestart + disk_audio::Seconds(2.5)));
   EXPECT_EQ(ChannelIsActive(first), AUDIO_ACTIVE_STOPPED);
 }
 
 TEST_F(DiskAudio, PauseHoldsEverySoundUntilStart) {
-  // Long enough that the sound started in the pause still plays when read, however slowly this thread runs
-  // against the driver.
-  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 5.0));
+  UseRealTimeDriver();
+  // The sound started in the pause is read as playing 0.5 s after the start, two seconds before its end.
+  ASSERT_TRUE(disk_audio::MakeTone("tone.wav", 2.5));
   AudioHandle playing = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   AudioHandle later = StreamCreateFile(ProgramPath("tone.wav").c_str(), 0);
   ASSERT_TRUE(StreamPlay(playing, true, 0));

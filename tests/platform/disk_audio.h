@@ -26,7 +26,10 @@ inline std::string OutputPath() { return TestFolder() + "audio-out.raw"; }
 inline void UseDiskAudio(bool fast = true) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", OutputPath().c_str(), 1);
-  if (fast) setenv("SDL_DISKAUDIODELAY", "1", 1);
+  if (fast)
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+  else
+    unsetenv("SDL_DISKAUDIODELAY");
 }
 
 // The output written so far, in bytes: a mark taken just after a play call is where that sound starts.
