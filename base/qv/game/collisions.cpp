@@ -147,6 +147,8 @@ void CollideObjects() {
       // The list is sorted by height: every later object of any kind is at least as far down.
       if (b->y - a->y > kHeightCutOff) break;
       if (++cursors[nearest].next == cursors[nearest].end) cursors[nearest] = cursors[--kinds];
+      // As a full sweep would see it now: a response earlier in the pass may have ended the object.
+      if (b->vital_status != VITAL_ACTIVE) continue;
       CollisionFunction test = CollisionTests[a->go_type][b->go_type];
       if (!test || !test(a, b)) continue;
       CollisionFunction response = CollisionResponses[a->go_type][b->go_type];
