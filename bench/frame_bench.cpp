@@ -66,17 +66,6 @@ platform::MessageResult Procedure(platform::WindowHandle window, uint32_t messag
   return platform::DefaultWindowProcedure(window, message, wParam, lParam);
 }
 
-PixelTarget BackBuffer() {
-  return PixelTarget{platform::BackBuffer(),
-                     platform::kBackBufferWidth,
-                     platform::kBackBufferHeight,
-                     platform::kBackBufferPitch,
-                     16,
-                     0xF800,
-                     0x07E0,
-                     0x001F};
-}
-
 struct Frame {
   Display* display = nullptr;
   Tiles* tiles = nullptr;
@@ -141,7 +130,7 @@ struct Frame {
     for (int i = 0; i < kSprites; ++i) sprite->Draw(spriteX[i] + offset, spriteY[i], uint32_t(i % 16));
     font->DrawText(8, 8, "SCORE 0012345   LIVES 3   LEVEL 07");
     display->DrawToBack(0, 0, display->GetScreen(), &view);
-    PixelTarget back = BackBuffer();
+    PixelTarget back = BackBufferTarget();
     benchmark::DoNotOptimize(platform::KeepPresentedFrame(format));
     background.Draw(back, 0, 0, view);
   }

@@ -25,17 +25,6 @@ int32_t Clamp32(int64_t value) {
   return static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(value, INT32_MIN), INT32_MAX));
 }
 
-PixelTarget BackBufferTarget() {
-  return PixelTarget{platform::BackBuffer(),
-                     platform::kBackBufferWidth,
-                     platform::kBackBufferHeight,
-                     platform::kBackBufferPitch,
-                     16,
-                     0xF800,
-                     0x07E0,
-                     0x001F};
-}
-
 // Once per run, as the first set-up of the video found it.
 void LogDeviceReport() {
   static bool reported = false;
@@ -52,6 +41,17 @@ void LogDeviceReport() {
 }
 
 }  // namespace
+
+PixelTarget BackBufferTarget() {
+  return PixelTarget{platform::BackBuffer(),
+                     platform::kBackBufferWidth,
+                     platform::kBackBufferHeight,
+                     platform::kBackBufferPitch,
+                     16,
+                     0xF800,
+                     0x07E0,
+                     0x001F};
+}
 
 DD_Display::DD_Display(void* windowHandle, int32_t w, int32_t h, bool full, int32_t)
     : window(windowHandle), width(w), height(h), fullScreen(full), view{0, 0, w, h} {

@@ -9,6 +9,9 @@ class Surface;
 class Surface16Base;
 struct PixelTarget;
 
+// The layer's back buffer as a blit target (RGB565), as the display copies into it.
+PixelTarget BackBufferTarget();
+
 class DisplayPicture {
  public:
   DisplayPicture() = default;
